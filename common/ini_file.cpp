@@ -1,0 +1,168 @@
+#include "common/ini_file.h"
+
+#include "common/atomic_file.h"
+#include "common/gbk.h"
+
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace common {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string_view trimmed(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  a = trimmed(a);
+  b = trimmed(b);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The file as UTF-8 lines without their line ends.
+struct Document {
+  std::vector<std::string> lines;
+  std::string newline = "\r\n";
+};
+
+Document parse(std::string_view bytes) {
+  Document doc;
+  std::string text;
+  if (bytes.starts_with(kUtf8Bom)) {
+    text.assign(bytes.substr(kUtf8Bom.size())); // a hand-edited UTF-8 file
+  } else {
+    text = gbkToUtf8(bytes);
+  }
+  if (auto lf = text.find('\n'); lf != std::string::npos && (lf == 0 || text[lf - 1] != '\r'))
+    doc.newline = "\n";
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    doc.lines.emplace_back(line);
+    start = end + 1;
+  }
+  return doc;
+}
+
+std::optional<std::string_view> sectionName(std::string_view line) {
+  line = trimmed(line);
+  if (line.size() < 2 || line.front() != '[') return std::nullopt;
+  size_t close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return line.substr(1, close - 1);
+}
+
+// The key of a "key=value" line, or nullopt for comments, blanks and other lines.
+std::optional<std::string_view> keyName(std::string_view line) {
+  std::string_view t = trimmed(line);
+  if (t.empty() || t.front() == ';') return std::nullopt;
+  size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return line.substr(0, eq);
+}
+
+std::string valueOf(std::string_view line) {
+  std::string_view value = trimmed(line.substr(line.find('=') + 1));
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value.remove_prefix(1);
+    value.remove_suffix(1);
+  }
+  return std::string(value);
+}
+
+// Lines [first, last) belong to the section (the header excluded); nullopt when it is missing.
+struct Span {
+  size_t first;
+  size_t last;
+};
+std::optional<Span> findSection(const Document& doc, std::string_view section) {
+  for (size_t i = 0; i < doc.lines.size(); ++i) {
+    auto name = sectionName(doc.lines[i]);
+    if (!name || !sameName(*name, section)) continue;
+    size_t end = i + 1;
+    while (end < doc.lines.size() && !sectionName(doc.lines[end])) ++end;
+    return Span{i + 1, end};
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> findKey(const Document& doc, Span span, std::string_view key) {
+  for (size_t i = span.first; i < span.last; ++i) {
+    auto name = keyName(doc.lines[i]);
+    if (name && sameName(*name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+std::string singleLine(std::string_view value) {
+  std::string out(value);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+bool pathExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+} // namespace
+
+std::string IniFile::read(std::string_view section, std::string_view key) const {
+  auto bytes = readWholeFile(path_);
+  if (!bytes) return {};
+  Document doc = parse(*bytes);
+  auto span = findSection(doc, section);
+  if (!span) return {};
+  auto line = findKey(doc, *span, key);
+  return line ? valueOf(doc.lines[*line]) : std::string();
+}
+
+bool IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
+  Document doc;
+  if (pathExists(path_)) {
+    auto bytes = readWholeFile(path_);
+    if (!bytes) return false; // never replace a file whose contents we could not read
+    doc = parse(*bytes);
+  }
+  std::string entry = std::string(trimmed(key)) + "=" + singleLine(value);
+  if (auto span = findSection(doc, section)) {
+    if (auto line = findKey(doc, *span, key)) {
+      std::string_view old = doc.lines[*line];
+      doc.lines[*line] = std::string(old.substr(0, old.find('='))) + "=" + singleLine(value);
+    } else {
+      size_t at = span->last;
+      while (at > span->first && trimmed(doc.lines[at - 1]).empty()) --at;
+      doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    }
+  } else {
+    doc.lines.push_back("[" + std::string(trimmed(section)) + "]");
+    doc.lines.push_back(entry);
+  }
+  std::string text;
+  for (const auto& line : doc.lines) text += line + doc.newline;
+  return writeFileAtomically(path_, utf8ToGbk(text));
+}
+
+std::string IniFile::problem() const {
+  if (!pathExists(path_) || readWholeFile(path_)) return {};
+  return "无法读取设置文件“" + path_.string() + "”。程序将使用默认设置，且不会改写该文件。";
+}
+
+} // namespace common

@@ -1,0 +1,34 @@
+#pragma once
+// An INI file in the classic Windows private-profile form, GBK on disk, UTF-8 in the API.
+// Every call reads the file afresh; every write replaces the file atomically and keeps every
+// other section, key, comment and their order byte for byte.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+class IniFile {
+public:
+  explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // The stored value; empty when the file, the section or the key is missing. Section and key
+  // names match without regard to ASCII case or surrounding blanks, as Windows does.
+  std::string read(std::string_view section, std::string_view key) const;
+
+  // Stores the value, creating the file, section and key as needed. Line breaks in the value
+  // become blanks, so a value can never add lines of its own. Returns false, and leaves the
+  // file as it was, when the file exists but cannot be read or the new file cannot be written.
+  bool write(std::string_view section, std::string_view key, std::string_view value) const;
+
+  // Empty when the file is missing or readable; otherwise a message for the user.
+  std::string problem() const;
+
+private:
+  std::filesystem::path path_;
+};
+
+} // namespace common

@@ -1,0 +1,22 @@
+#pragma once
+// The forgiving number conversions used for every stored or typed number: a text that is empty
+// or does not start with a number reads as 0, and whole numbers are written without decimals.
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The number at the start of the text (blanks before it are skipped): "12abc" -> 12, "" -> 0.
+double textToNumber(std::string_view text);
+
+// textToNumber with the fraction dropped, held within the range of int.
+int textToInt(std::string_view text);
+
+// Plain decimal: 5 -> "5", -3 -> "-3", 2.5 -> "2.5", 1e20 -> "100000000000000000000".
+std::string numberToText(double value);
+
+// Two numbers that stand for integers are the same when they differ by less than 1e-7.
+bool sameNumber(double a, double b);
+
+} // namespace common
