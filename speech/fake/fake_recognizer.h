@@ -1,0 +1,43 @@
+#pragma once
+// A recognizer whose results a test supplies, for logic tests.
+
+#include "speech/recognizer.h"
+
+namespace speech {
+
+class FakeRecognizer : public Recognizer {
+public:
+  bool engineInstalled = true;
+  bool chineseInstalled = true;
+  bool stopSucceeds = true;
+  int starts = 0;
+  int language = -1;
+  std::vector<std::string> phrases;
+
+  bool start(int lang) override {
+    ++starts;
+    if (!engineInstalled || (lang == kChinese && !chineseInstalled)) return false;
+    language = lang;
+    listening = true;
+    return true;
+  }
+  void setPhraseList(const std::vector<std::string>& list) override { phrases = list; }
+  std::vector<std::string> unpronounceable() const override { return {}; }
+  bool stop() override {
+    if (!stopSucceeds) return false;
+    listening = false;
+    return true;
+  }
+  bool isListening() const override { return listening; }
+  void setResultHandler(ResultHandler h) override { handler = std::move(h); }
+
+  // The user says a phrase: delivered only while listening.
+  void say(const std::string& phrase) {
+    if (listening && handler) handler(phrase);
+  }
+  ResultHandler handler;
+
+  bool listening = false;
+};
+
+} // namespace speech

@@ -1,0 +1,66 @@
+#pragma once
+// A synthesizer that only records what it is asked, for tests.
+
+#include "speech/synthesizer.h"
+
+namespace speech {
+
+class FakeSynthesizer : public Synthesizer {
+public:
+  std::vector<std::string> installed = {"English (America)", "Chinese (Mandarin)"};
+  std::vector<std::string> spoken;
+
+  void reset() override {
+    spoken.clear();
+    paused = false;
+    rate_ = 0;
+    volume_ = 100;
+    voice_.clear();
+    for (const auto& v : installed) {
+      std::string lower;
+      for (char c : v) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      if (lower.find("chinese") != std::string::npos || v.find("中文") != std::string::npos) {
+        voice_ = v;
+        break;
+      }
+    }
+    if (voice_.empty() && !installed.empty()) voice_ = installed.front();
+  }
+  std::vector<std::string> voices() const override { return installed; }
+  void selectVoice(const std::string& description) override {
+    for (const auto& v : installed)
+      if (v == description) voice_ = v;
+  }
+  std::string voice() const override { return voice_; }
+  void setRate(int rate) override {
+    if (rate >= -10 && rate <= 10) rate_ = rate;
+  }
+  int rate() const override { return rate_; }
+  void setVolume(int volume) override {
+    if (volume >= 0 && volume <= 100) volume_ = volume;
+  }
+  int volume() const override { return volume_; }
+  void speak(const std::string& text) override { spoken.push_back(text); }
+  int pause() override {
+    paused = true;
+    return 1;
+  }
+  void resume() override { paused = false; }
+  void stop() override { stopped = true; }
+  bool isSpeaking() const override { return false; }
+  bool speakToWave(const std::string& text, const std::filesystem::path& file) override {
+    waves.emplace_back(text, file);
+    return true;
+  }
+
+  bool paused = false;
+  bool stopped = false;
+  std::vector<std::pair<std::string, std::filesystem::path>> waves;
+
+private:
+  std::string voice_;
+  int rate_ = 0;
+  int volume_ = 100;
+};
+
+} // namespace speech

@@ -1,0 +1,38 @@
+#pragma once
+// Speech to one of a list of phrases: a recognizer listens and reports each phrase it is
+// confident the user said, always exactly one element of the list it was given.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace speech {
+
+enum Language : int { kChinese = 0, kEnglish = 1 };
+
+using ResultHandler = std::function<void(const std::string& phrase)>;
+
+class Recognizer {
+public:
+  virtual ~Recognizer() = default;
+
+  // Starts listening in that language. False when the engine (the acoustic model, and for
+  // Chinese also the pinyin data) is missing.
+  virtual bool start(int language) = 0;
+  // From now on only these phrases are recognized.
+  virtual void setPhraseList(const std::vector<std::string>& phrases) = 0;
+  // Phrases of the list that cannot be pronounced and are therefore never recognized.
+  virtual std::vector<std::string> unpronounceable() const = 0;
+  // False when stopping failed.
+  virtual bool stop() = 0;
+  virtual bool isListening() const = 0;
+
+  // Called on the user-interface thread once per recognized phrase.
+  virtual void setResultHandler(ResultHandler handler) = 0;
+};
+
+// How results reach the program: run the task on the user-interface thread. A recognizer
+// destroyed before a posted task runs makes the task do nothing.
+using PostToUi = std::function<void(std::function<void()>)>;
+
+} // namespace speech

@@ -1,0 +1,219 @@
+#pragma once
+// The controls of a window as the program sees them: their state lives here, so logic and tests
+// work without any toolkit; a back end's peer mirrors every change on the screen and reports
+// what the user does by setting the state and raising the event.
+
+#include "ui/design.h"
+#include "ui/draw_list.h"
+#include "ui/element.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Control : public Element {
+public:
+  explicit Control(const ControlDesign& design)
+      : kind_(design.kind), name_(design.name), parent_(design.parent), tabPage_(design.tabPage),
+        caption_(design.caption), rect_(design.rect), visible_(design.visible), enabled_(design.enabled) {}
+
+  ControlKind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  const std::string& parentName() const { return parent_; }
+  int tabPage() const { return tabPage_; }
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(const std::string& caption) { set(caption_, caption, Aspect::Caption); }
+  const Rect& rect() const { return rect_; }
+  void setRect(const Rect& rect) { set(rect_, rect, Aspect::Rect); }
+  bool isVisible() const { return visible_; }
+  void setVisible(bool visible) { set(visible_, visible, Aspect::Visible); }
+  bool isEnabled() const { return enabled_; }
+  void setEnabled(bool enabled) { set(enabled_, enabled, Aspect::Enabled); }
+
+  void click() { raise(Event::Clicked); }
+
+protected:
+  template <class T>
+  void set(T& field, const T& value, Aspect aspect) {
+    if (field == value) return;
+    field = value;
+    changed(aspect);
+  }
+
+private:
+  ControlKind kind_;
+  std::string name_;
+  std::string parent_;
+  int tabPage_;
+  std::string caption_;
+  Rect rect_;
+  bool visible_;
+  bool enabled_;
+};
+
+// Label, transparent label, group box, button: a caption and nothing more.
+using Label = Control;
+using Button = Control;
+using GroupBox = Control;
+
+class HyperLink : public Control {
+public:
+  explicit HyperLink(const ControlDesign& d) : Control(d), link_(d.link) {}
+  const std::string& link() const { return link_; }
+  void setLink(const std::string& link) { set(link_, link, Aspect::Link); }
+
+private:
+  std::string link_;
+};
+
+// Check box and radio button. Checking a radio button clears the others of its group; the
+// window does that (see Window), because only it knows the group.
+class CheckBox : public Control {
+public:
+  explicit CheckBox(const ControlDesign& d) : Control(d), checked_(d.checked) {}
+  bool isChecked() const { return checked_; }
+  void setChecked(bool checked);
+  // The user's click: flips a check box, selects a radio button, then raises Clicked.
+  void userClick();
+
+  std::function<void(CheckBox&)> onCheckedForGroup; // set by the window for radio buttons
+
+private:
+  bool checked_;
+};
+using RadioButton = CheckBox;
+
+class EditBox : public Control {
+public:
+  explicit EditBox(const ControlDesign& d) : Control(d), multiLine_(d.multiLine), readOnly_(d.readOnly) {}
+  // The text is the control's caption.
+  const std::string& text() const { return caption(); }
+  void setText(const std::string& text) { setCaption(text); }
+  void append(const std::string& text) { setCaption(caption() + text); }
+  bool isMultiLine() const { return multiLine_; }
+  bool isReadOnly() const { return readOnly_; }
+
+private:
+  bool multiLine_;
+  bool readOnly_;
+};
+
+// List box, drop-down list and tab control: items, one of them selected (-1: none).
+class ItemControl : public Control {
+public:
+  explicit ItemControl(const ControlDesign& d)
+      : Control(d), items_(d.items), data_(d.itemData), selection_(d.selection) {}
+
+  const std::vector<std::string>& items() const { return items_; }
+  int count() const { return static_cast<int>(items_.size()); }
+  const std::string& item(int index) const { return items_.at(static_cast<size_t>(index)); }
+  int itemData(int index) const {
+    return index >= 0 && index < static_cast<int>(data_.size()) ? data_[static_cast<size_t>(index)] : 0;
+  }
+  void addItem(const std::string& item, int data = 0);
+  void setItems(std::vector<std::string> items, std::vector<int> data = {});
+  void clear() { setItems({}); }
+
+  int selection() const { return selection_; }
+  // An index outside the items selects nothing.
+  void select(int index);
+
+private:
+  std::vector<std::string> items_;
+  std::vector<int> data_;
+  int selection_;
+};
+using ListBox = ItemControl;
+using ComboBox = ItemControl;
+using TabControl = ItemControl; // items are the page captions, the selection the page shown
+
+class ReportList : public Control {
+public:
+  explicit ReportList(const ControlDesign& d) : Control(d), columns_(d.items) {}
+  const std::vector<std::string>& columns() const { return columns_; }
+  const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+  void setRows(std::vector<std::vector<std::string>> rows);
+  int selection() const { return selection_; }
+  void select(int row);
+
+private:
+  std::vector<std::string> columns_;
+  std::vector<std::vector<std::string>> rows_;
+  int selection_ = -1;
+};
+
+class Slider : public Control {
+public:
+  explicit Slider(const ControlDesign& d)
+      : Control(d), minimum_(d.minimum), maximum_(d.maximum), position_(d.position) {}
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+  int position() const { return position_; }
+  // Held within minimum..maximum, as the slider holds it.
+  void setPosition(int position);
+  void setRange(int minimum, int maximum);
+
+private:
+  int minimum_;
+  int maximum_;
+  int position_;
+};
+
+class StatusBar : public Control {
+public:
+  explicit StatusBar(const ControlDesign& d) : Control(d), panes_(d.panes) {}
+  int paneCount() const { return static_cast<int>(panes_.size()); }
+  const std::string& paneText(int pane) const { return panes_.at(static_cast<size_t>(pane)).text; }
+  void setPaneText(int pane, const std::string& text);
+  const std::vector<StatusPane>& panes() const { return panes_; }
+
+private:
+  std::vector<StatusPane> panes_;
+};
+
+// Shows an image (the bytes of a JPEG, PNG or BMP file), or a drawing the program paints.
+class PictureBox : public Control {
+public:
+  explicit PictureBox(const ControlDesign& d) : Control(d) {}
+  const std::string& image() const { return image_; }
+  void setImage(std::string encodedImage) { set(image_, encodedImage, Aspect::Image); }
+  const DrawList& drawing() const { return drawing_; }
+  void setDrawing(DrawList drawing) {
+    drawing_ = std::move(drawing);
+    changed(Aspect::Drawing);
+  }
+
+private:
+  std::string image_;
+  DrawList drawing_;
+};
+
+class HtmlBrowser : public Control {
+public:
+  explicit HtmlBrowser(const ControlDesign& d) : Control(d), address_(d.link) {}
+  const std::string& address() const { return address_; }
+  void navigate(const std::string& address) {
+    address_ = address;
+    changed(Aspect::Link);
+  }
+
+private:
+  std::string address_;
+};
+
+class Timer : public Control {
+public:
+  explicit Timer(const ControlDesign& d) : Control(d), interval_(d.interval) {}
+  int interval() const { return interval_; }
+  // 0 stops the timer.
+  void setInterval(int milliseconds) { set(interval_, milliseconds < 0 ? 0 : milliseconds, Aspect::Interval); }
+  bool isRunning() const { return interval_ > 0; }
+  void tick() { raise(Event::TimerTick); }
+
+private:
+  int interval_;
+};
+
+} // namespace ui

@@ -1,0 +1,96 @@
+#pragma once
+// Window designs as data: every window of the suite is written down as a table of controls and
+// a menu tree, just as it is drawn, and built from that table by a back end.
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+enum class ControlKind {
+  Label,            // static text
+  TransparentLabel, // text drawn over its parent's picture
+  HyperLink,        // text that opens its link when clicked
+  Button,
+  CheckBox,
+  RadioButton,      // radio buttons with the same parent form one group
+  EditBox,          // one line, or many lines with Style::multiLine
+  ListBox,
+  ComboBox,         // a drop-down list: the user picks one of the items
+  ReportList,       // rows of columns
+  Slider,
+  TabControl,       // pages; controls name their page with tabPage
+  GroupBox,
+  PictureBox,       // an image, or a drawing the program paints itself
+  StatusBar,        // panes of fixed widths
+  HtmlBrowser,      // an embedded web page
+  Timer,            // no window; ticks every interval milliseconds while the interval is not 0
+};
+
+struct StatusPane {
+  int width = 0;
+  std::string text;
+  std::string tooltip;
+};
+
+// The initial state of a control; what a kind does not use is ignored.
+struct ControlDesign {
+  ControlKind kind = ControlKind::Label;
+  std::string name;        // the design name, e.g. "按钮10"
+  std::string caption;     // caption, or an edit box's text
+  Rect rect;               // relative to the parent's client area
+  std::string parent;      // design name of the parent control; empty: the window
+  int tabPage = -1;        // with a TabControl parent: the page that holds the control
+  bool visible = true;
+  bool enabled = true;
+  bool checked = false;    // check box, radio button
+  bool multiLine = false;  // edit box
+  bool readOnly = false;   // edit box
+  std::vector<std::string> items; // list/combo entries, tab captions, report columns
+  std::vector<int> itemData;      // a number per item (combo box key codes)
+  int selection = -1;             // selected item, or the tab page shown
+  int minimum = 0;                // slider
+  int maximum = 100;              // slider
+  int position = 0;               // slider
+  int interval = 0;               // timer, milliseconds
+  std::vector<StatusPane> panes;  // status bar
+  std::string link;               // hyperlink target, browser address
+};
+
+struct MenuItemDesign {
+  std::string name;    // how the logic finds the item; the caption when empty
+  std::string caption; // "-" is a separator
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  std::string shortcut; // "Ctrl+F1", "F5"
+  std::vector<MenuItemDesign> items; // a submenu
+};
+
+enum class Border {
+  Sizable,   // a normal resizable frame
+  Fixed,     // a frame that cannot be resized
+  Dialog,    // a fixed dialog frame without minimise and maximise
+  None,      // no frame at all (overlays, shaped windows)
+};
+
+struct WindowDesign {
+  std::string name;    // the window's English name, e.g. "main window"
+  std::string caption;
+  Rect rect;           // position and outer size on the screen
+  Border border = Border::Fixed;
+  bool minimizeBox = true;
+  bool visible = true;
+  std::vector<ControlDesign> controls;
+  std::vector<MenuItemDesign> menus; // the menu bar: one entry per menu, its items below it
+};
+
+} // namespace ui
