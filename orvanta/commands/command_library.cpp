@@ -144,6 +144,10 @@ std::string CommandLibrary::open(const fs::path& file) {
 }
 
 void CommandLibrary::close() {
+  for (auto*& statement : fieldReads_) {
+    sqlite3_finalize(statement);
+    statement = nullptr;
+  }
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
   readOnly_ = false;
@@ -167,9 +171,20 @@ void CommandLibrary::skip(int records) {
 
 std::string CommandLibrary::readField(CommandField field) const {
   if (!db_ || !onRecord()) return {};
-  Statement select(db_, "SELECT " + quoted(fieldName(field)) + " FROM " + quoted(kTable) + " WHERE rowid = ?");
-  select.bind(1, currentRowid());
-  return select.step() == SQLITE_ROW ? select.text(0) : std::string();
+  sqlite3_stmt*& select = fieldReads_[static_cast<size_t>(field)];
+  if (!select) {
+    std::string sql = "SELECT " + quoted(fieldName(field)) + " FROM " + quoted(kTable) + " WHERE rowid = ?";
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &select, nullptr) != SQLITE_OK) return {};
+  }
+  sqlite3_reset(select);
+  sqlite3_bind_int64(select, 1, currentRowid());
+  std::string value;
+  if (sqlite3_step(select) == SQLITE_ROW) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    if (text) value.assign(text, static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+  }
+  sqlite3_reset(select); // releases the read lock at once
+  return value;
 }
 
 double CommandLibrary::readNumber(CommandField field) const {

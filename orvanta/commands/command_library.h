@@ -5,6 +5,7 @@
 
 #include "orvanta/commands/command_record.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace orvanta {
 
@@ -61,6 +63,7 @@ private:
   bool execute(std::string_view sql) const;
 
   sqlite3* db_ = nullptr;
+  mutable std::array<sqlite3_stmt*, 9> fieldReads_{}; // prepared on first use, one per field
   bool readOnly_ = false;
   std::vector<long long> rowids_; // ordinal k is rowids_[k - 1]
   int cursor_ = 0;

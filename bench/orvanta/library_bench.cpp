@@ -1,0 +1,66 @@
+// Loading a large command library into the phrase list, and the settings file under heavy use.
+#include "orvanta/commands/phrase_list.h"
+#include "orvanta/shell/settings_file.h"
+#include "tests/support/temp_folder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct NoListBox : orvanta::CommandListBox {
+  void addLine(const std::string&) override {}
+  void clearLines() override {}
+};
+
+void LoadPhraseList10000(benchmark::State& state) {
+  testing_support::TempFolder folder;
+  std::vector<orvanta::CommandRecord> records;
+  for (int k = 1; k <= 10000; ++k) records.push_back({4, "语音命令第" + std::to_string(k) + "条", "文字"});
+  orvanta::createLibrary(folder / "命令库.vdb", records);
+  for (auto _ : state) {
+    orvanta::CommandLibrary library;
+    orvanta::PhraseList phrases;
+    NoListBox listBox;
+    orvanta::loadPhraseList(library, folder.path(), phrases, listBox);
+    benchmark::DoNotOptimize(phrases.size());
+  }
+}
+BENCHMARK(LoadPhraseList10000)->Unit(benchmark::kMillisecond);
+
+// A settings file as the program leaves it after a while: voice, options, window, ten menus,
+// a digit range and forty question-and-answer pairs.
+void writeRealisticSettings(const orvanta::SettingsFile& settings) {
+  settings.writeSetting("语音朗读", "语音库", "3");
+  settings.writeSetting("语音朗读", "语速", "-2");
+  settings.writeSetting("语音朗读", "音量", "85");
+  settings.writeFlag("设置", "自动控制", true);
+  settings.writeFlag("设置", "开机启动", false);
+  for (int n = 1; n <= 10; ++n) {
+    settings.writeSetting(std::to_string(n), "菜单", "我的程序" + std::to_string(n));
+    settings.writeSetting(std::to_string(n), "路径", "/home/user/程序/工具" + std::to_string(n));
+  }
+  settings.writeSetting("数字范围", "起点", "1");
+  settings.writeSetting("数字范围", "终点", "100");
+  settings.writeSetting("数字范围", "递增", "1");
+  settings.writeNumber("总计", "数目", 40);
+  for (int i = 1; i <= 40; ++i) {
+    settings.writeSetting("我问", std::to_string(i), "问题第" + std::to_string(i) + "个");
+    settings.writeSetting("机答", std::to_string(i), "这是第" + std::to_string(i) + "个问题的回答，内容稍微长一些。");
+  }
+}
+
+void WriteAndReadSetting(benchmark::State& state) {
+  testing_support::TempFolder folder;
+  orvanta::SettingsFile settings(folder.path());
+  writeRealisticSettings(settings);
+  int i = 0;
+  for (auto _ : state) {
+    settings.writeNumber("主窗口", "左边", ++i % 1000);
+    benchmark::DoNotOptimize(settings.readSetting("主窗口", "左边"));
+  }
+}
+BENCHMARK(WriteAndReadSetting)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
