@@ -3,9 +3,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace speech {
+
+// The description of the Mandarin voice the espeak-ng synthesizer adds to the installed ones:
+// hanzi read through pinyin, Latin text by an English voice.
+inline constexpr std::string_view kMandarinVoice = "Chinese Mandarin (Orvanta)";
 
 class Synthesizer {
 public:
