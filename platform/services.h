@@ -1,0 +1,34 @@
+#pragma once
+// Every operating-system service a program uses, handed down from its composition root.
+
+#include "platform/clipboard.h"
+#include "platform/desktop.h"
+#include "platform/foreign_windows.h"
+#include "platform/housekeeping.h"
+#include "platform/input.h"
+#include "platform/network.h"
+#include "platform/power.h"
+#include "platform/processes.h"
+#include "platform/registry.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+#include "platform/system_volume.h"
+
+namespace platform {
+
+struct Services {
+  Shell& shell;
+  Input& input;
+  Clipboard& clipboard;
+  ForeignWindows& foreignWindows;
+  SystemVolume& volume;
+  Power& power;
+  Screen& screen;
+  Desktop& desktop;
+  Housekeeping& housekeeping;
+  Network& network;
+  Processes& processes;
+  Registry& registry;
+};
+
+} // namespace platform
