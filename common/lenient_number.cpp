@@ -35,8 +35,10 @@ std::string numberToText(double value) {
   if (!std::isfinite(value)) return "0";
   if (value == 0) return "0"; // no "-0"
   char buffer[400];
-  auto format = value == std::trunc(value) ? std::chars_format::fixed : std::chars_format::general;
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+  // Fractions get 15 significant digits, so sums such as 0.1 + 0.2 read "0.3".
+  auto [end, ec] = value == std::trunc(value)
+                       ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                       : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 

@@ -13,7 +13,8 @@ double textToNumber(std::string_view text);
 // textToNumber with the fraction dropped, held within the range of int.
 int textToInt(std::string_view text);
 
-// Plain decimal: 5 -> "5", -3 -> "-3", 2.5 -> "2.5", 1e20 -> "100000000000000000000".
+// Plain decimal: 5 -> "5", -3 -> "-3", 2.5 -> "2.5", 1e20 -> "100000000000000000000";
+// fractions to 15 significant digits (0.1 + 0.2 -> "0.3").
 std::string numberToText(double value);
 
 // Two numbers that stand for integers are the same when they differ by less than 1e-7.

@@ -30,7 +30,8 @@ TEST(LenientNumber, NumberToText) {
   EXPECT_EQ(numberToText(2.5), "2.5");
   EXPECT_EQ(numberToText(0.1), "0.1");
   EXPECT_EQ(numberToText(1e20), "100000000000000000000");
-  EXPECT_EQ(textToNumber(numberToText(1.0 / 3)), 1.0 / 3);
+  EXPECT_EQ(numberToText(0.1 + 0.2), "0.3");
+  EXPECT_EQ(numberToText(1.0 / 3), "0.333333333333333");
 }
 
 TEST(LenientNumber, SameNumberWithinTolerance) {
