@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/clipboard.h"
+
+#include <memory>
+
+namespace platform {
+
+// The X CLIPBOARD selection on $DISPLAY. Setting it makes this object the selection's owner: a
+// thread of its own answers other programs' requests (text as UTF8_STRING, STRING and
+// text/plain, pictures as image/png; large data in INCR steps) until another program takes
+// the clipboard or this object is destroyed. Reading asks the current owner, whoever it is,
+// and gives up after a second without an answer. Without a display every call fails.
+class LinuxClipboard : public Clipboard {
+public:
+  LinuxClipboard();
+  ~LinuxClipboard() override;
+  LinuxClipboard(const LinuxClipboard&) = delete;
+  LinuxClipboard& operator=(const LinuxClipboard&) = delete;
+
+  bool setText(const std::string& utf8) override;
+  bool setImage(const RgbImage& image) override;
+  std::string text() override;
+  std::optional<RgbImage> image() override;
+
+private:
+  class Owner;
+  class Reader;
+  std::unique_ptr<Owner> owner_;
+  std::unique_ptr<Reader> reader_;
+};
+
+} // namespace platform

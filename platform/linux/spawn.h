@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Starts argv[0] (looked up on PATH when it has no slash) with exactly these arguments, no
+// shell involved, in a session of its own, with stdin from /dev/null, no descriptors beyond
+// 0-2, default signal handling, and without a parent that must wait for it: an intermediate
+// process starts it and is reaped at once. Returns whether it was started.
+bool spawnDetached(const std::vector<std::string>& argv);
+
+} // namespace platform
