@@ -49,13 +49,40 @@ public:
   void setOnTop(bool onTop) { set(onTop_, onTop, Aspect::OnTop); }
   const std::string& icon() const { return icon_; }
   void setIcon(std::string encodedImage) { set(icon_, encodedImage, Aspect::Icon); }
+  // What the window paints over its client area (a full-screen overlay draws this way).
+  const DrawList& drawing() const { return drawing_; }
+  void setDrawing(DrawList drawing) {
+    drawing_ = std::move(drawing);
+    changed(Aspect::Drawing);
+  }
 
-  // Asks to close: the back end destroys the window; a modal window's loop ends.
+  // Asks to close: Destroying is raised, the back end destroys the window and a modal window's
+  // loop ends. The model stays, but shows nothing any more; build a new window to show it again.
   void close() {
     closing_ = true;
     changed(Aspect::Closing);
   }
   bool isClosing() const { return closing_; }
+
+  // The design name of the control that has the keyboard focus; empty when the focus is in no
+  // control of this window (another program's window is active, for example). Back ends
+  // report every change.
+  const std::string& focusedControl() const { return focused_; }
+  void setFocusedControl(const std::string& name) { focused_ = name; }
+
+  // For back ends. Created is raised once, right before the window first shows: a window is
+  // built hidden, so the logic can bind its handlers before Created runs.
+  bool isCreated() const { return created_; }
+  void raiseCreatedOnce() {
+    if (created_) return;
+    created_ = true;
+    raise(Event::Created);
+  }
+  // The back end's window object: owned here, so the window leaves the screen with its model.
+  void adoptPeer(std::unique_ptr<Peer> peer) {
+    ownedPeer_ = std::move(peer);
+    attach(ownedPeer_.get());
+  }
 
 private:
   template <class T>
@@ -74,7 +101,11 @@ private:
   bool visible_;
   bool onTop_ = false;
   bool closing_ = false;
+  std::string focused_;
+  bool created_ = false;
   std::string icon_;
+  DrawList drawing_;
+  std::unique_ptr<Peer> ownedPeer_; // last: goes first, while the controls it mirrors still exist
 };
 
 } // namespace ui

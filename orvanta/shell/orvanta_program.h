@@ -1,0 +1,45 @@
+#pragma once
+// Orvanta put together: the program-wide state, the main window and the voice-control loop,
+// on whatever toolkit, speech engines and platform services the caller hands in.
+
+#include "orvanta/commands/digit_dictation.h"
+#include "orvanta/shell/main_window.h"
+#include "orvanta/shell/program_state.h"
+#include "orvanta/voice/command_execution.h"
+#include "orvanta/voice/dispatch.h"
+#include "orvanta/voice/tool_windows.h"
+#include "orvanta/voice/typing.h"
+#include "orvanta/voice/voice_control.h"
+
+#include <filesystem>
+#include <string>
+
+namespace orvanta {
+
+class OrvantaProgram {
+public:
+  OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
+                 const platform::Services& services, const std::filesystem::path& programFolder);
+
+  // The start sequence; false when the program must end at once.
+  bool start(const std::string& ownExecutable) { return main_.start(ownExecutable); }
+
+  ProgramState& state() { return state_; }
+  MainWindow& mainWindow() { return main_; }
+  VoiceControl& control() { return control_; }
+  Typing& typing() { return typing_; }
+  CommandExecution& execution() { return execution_; }
+  Dispatch& dispatch() { return dispatch_; }
+
+private:
+  ProgramState state_;
+  MainWindow main_;
+  VoiceControl control_;
+  Typing typing_;
+  ToolWindows tools_;
+  CommandExecution execution_;
+  Dispatch dispatch_;
+  DigitDictation digits_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,59 @@
+#pragma once
+// Starting, pausing, continuing and stopping voice control. The state lives where the user sees
+// it: the enabled flags of the four control menu items and status pane 2 of the main window.
+
+#include "orvanta/commands/phrase_list.h"
+#include "speech/recognizer.h"
+#include "ui/dialogs.h"
+#include "ui/tray_icon.h"
+#include "ui/window.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+inline constexpr std::string_view kStateRunning = "状态:正在控制";
+inline constexpr std::string_view kStatePaused = "状态:暂停控制";
+inline constexpr std::string_view kStateStopped = "状态:停止控制";
+
+class VoiceControl {
+public:
+  struct Icons {
+    std::string idle;
+    std::string active;
+  };
+
+  // showEngineHints opens the engine download hints as an ordinary window.
+  VoiceControl(ui::Window& mainWindow, ui::TrayIcon& tray, ui::Dialogs& dialogs, speech::Recognizer& recognizer,
+               const PhraseList& phrases, Icons icons, std::function<void()> showEngineHints);
+
+  void startControl();
+  void pauseControl();
+  void continueControl();
+  void stopControl();
+  // A click on a language button: restarts a running or paused recognizer in that language.
+  void switchLanguage(int language);
+
+  bool isPaused() const { return stateText() == kStatePaused; }
+  bool isRunning() const { return stateText() == kStateRunning; }
+  // Running or paused: "开始控制" is disabled.
+  bool isPresent() const;
+  int language() const;
+
+private:
+  enum class Row { Running, Paused, Stopped };
+  void show(Row row);
+  std::string stateText() const;
+
+  ui::Window& window_;
+  ui::TrayIcon& tray_;
+  ui::Dialogs& dialogs_;
+  speech::Recognizer& recognizer_;
+  const PhraseList& phrases_;
+  Icons icons_;
+  std::function<void()> showEngineHints_;
+};
+
+} // namespace orvanta
