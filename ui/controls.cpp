@@ -58,4 +58,9 @@ void StatusBar::setPaneText(int pane, const std::string& text) {
   set(panes_[static_cast<size_t>(pane)].text, text, Aspect::Panes);
 }
 
+void StatusBar::setPaneTooltip(int pane, const std::string& tooltip) {
+  if (pane < 0 || pane >= paneCount()) return;
+  set(panes_[static_cast<size_t>(pane)].tooltip, tooltip, Aspect::Panes);
+}
+
 } // namespace ui

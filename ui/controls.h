@@ -68,8 +68,8 @@ private:
   std::string link_;
 };
 
-// Check box and radio button. Checking a radio button clears the others of its group; the
-// window does that (see Window), because only it knows the group.
+// Check box and radio button. Checking a radio button clears the others of its group (the radio
+// buttons with the same parent and tab page); the window does that, because only it knows the group.
 class CheckBox : public Control {
 public:
   explicit CheckBox(const ControlDesign& d) : Control(d), checked_(d.checked) {}
@@ -167,6 +167,8 @@ public:
   int paneCount() const { return static_cast<int>(panes_.size()); }
   const std::string& paneText(int pane) const { return panes_.at(static_cast<size_t>(pane)).text; }
   void setPaneText(int pane, const std::string& text);
+  const std::string& paneTooltip(int pane) const { return panes_.at(static_cast<size_t>(pane)).tooltip; }
+  void setPaneTooltip(int pane, const std::string& tooltip);
   const std::vector<StatusPane>& panes() const { return panes_; }
 
 private:

@@ -71,7 +71,9 @@ MenuItem& Window::menuItem(std::string_view name) const {
 
 void Window::checkedInGroup(CheckBox& radio) {
   for (const auto& c : controls_) {
-    if (c.get() == &radio || c->kind() != ControlKind::RadioButton || c->parentName() != radio.parentName()) continue;
+    if (c.get() == &radio || c->kind() != ControlKind::RadioButton || c->parentName() != radio.parentName() ||
+        c->tabPage() != radio.tabPage())
+      continue;
     static_cast<CheckBox&>(*c).setChecked(false);
   }
 }

@@ -1,0 +1,35 @@
+#pragma once
+// A surface that shows a picture scaled to its size and a drawing over it, double buffered: the
+// picture box's widget and a window's client area. Mouse events go to the element it shows.
+
+#include "ui/draw_list.h"
+#include "ui/element.h"
+#include "ui/wx/lifetime.h"
+
+#include <functional>
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+
+namespace ui::wx {
+
+class Canvas : public wxPanel {
+public:
+  // drawing: asked at each paint while the lifetime holds, so it shows the model's current drawing.
+  Canvas(wxWindow* parent, const wxPoint& position, const wxSize& size, Lifetime lifetime,
+         std::function<const DrawList&()> drawing);
+
+  void setPicture(const wxImage& picture);
+  // Raises the element's mouse events (client positions).
+  void reportMouseTo(Element& element);
+
+private:
+  void paint();
+
+  Lifetime lifetime_;
+  std::function<const DrawList&()> drawing_;
+  wxImage picture_;
+  wxBitmap scaled_; // the picture at the current size, made when first painted at that size
+};
+
+} // namespace ui::wx

@@ -1,0 +1,38 @@
+#include "ui/wx/compact_style.h"
+
+#include <gtk/gtk.h>
+
+namespace ui::wx {
+
+namespace {
+
+// A Chinese font at the designs' 9 pt, and widgets without GTK's generous padding.
+constexpr const char* kFont = "WenQuanYi Micro Hei 9";
+constexpr const char* kCss = R"css(
+button { padding: 0 4px; min-height: 0; min-width: 0; }
+entry { padding: 0 3px; min-height: 0; }
+combobox button { padding: 0 4px; min-height: 0; }
+checkbutton, radiobutton { padding: 0; min-height: 0; }
+check, radio { margin: 0 3px 0 0; min-width: 13px; min-height: 13px; }
+scale { padding: 0 4px; min-height: 0; }
+scale trough { min-height: 4px; }
+scale slider { min-width: 12px; min-height: 12px; margin: -5px; }
+notebook tab { padding: 1px 6px; min-height: 0; }
+menubar > menuitem { padding: 2px 6px; min-height: 0; }
+menu menuitem { padding: 3px 6px; min-height: 0; }
+)css";
+
+} // namespace
+
+void applyCompactStyle() {
+  GtkSettings* settings = gtk_settings_get_default();
+  if (!settings) return;
+  g_object_set(settings, "gtk-font-name", kFont, nullptr);
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, kCss, -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
+} // namespace ui::wx

@@ -1,0 +1,67 @@
+// List boxes and drop-down lists: items and one selected item.
+
+#include "ui/wx/control_peer.h"
+#include "ui/wx/text.h"
+
+#include <wx/choice.h>
+#include <wx/listbox.h>
+
+namespace ui::wx {
+
+namespace {
+
+wxArrayString itemsOf(const ItemControl& list) {
+  wxArrayString items;
+  for (const auto& item : list.items()) items.Add(toWx(item));
+  return items;
+}
+
+// Works for wxListBox and wxChoice alike.
+template <class Widget>
+class ItemsPeer : public ControlPeer {
+public:
+  ItemsPeer(ItemControl& list, Widget* widget) : ControlPeer(list, widget), list_(list), widget_(widget) {
+    widget_->SetSelection(list_.selection());
+  }
+
+  void update(Aspect aspect) override {
+    if (aspect == Aspect::Items) {
+      widget_->Set(itemsOf(list_));
+      widget_->SetSelection(list_.selection());
+    } else if (aspect == Aspect::Selection) {
+      if (widget_->GetSelection() != list_.selection()) widget_->SetSelection(list_.selection());
+    } else if (aspect != Aspect::Caption) {
+      ControlPeer::update(aspect);
+    }
+  }
+
+private:
+  ItemControl& list_;
+  Widget* widget_;
+};
+
+void reportSelection(ItemControl& list, int selection) {
+  list.select(selection);
+  list.raise(Event::Changed);
+}
+
+} // namespace
+
+std::unique_ptr<ControlPeer> makeListBoxPeer(ListBox& list, wxWindow* parent, const Lifetime& lifetime) {
+  auto* widget = new wxListBox(parent, wxID_ANY, designedPosition(list), designedSize(list), itemsOf(list), wxLB_SINGLE);
+  applyCommonState(list, *widget);
+  bindWhileAlive(*widget, wxEVT_LISTBOX, lifetime,
+                 [&list, widget](wxCommandEvent&) { reportSelection(list, widget->GetSelection()); });
+  bindWhileAlive(*widget, wxEVT_LISTBOX_DCLICK, lifetime, [&list](wxCommandEvent&) { list.raise(Event::DoubleClicked); });
+  return std::make_unique<ItemsPeer<wxListBox>>(list, widget);
+}
+
+std::unique_ptr<ControlPeer> makeComboBoxPeer(ComboBox& combo, wxWindow* parent, const Lifetime& lifetime) {
+  auto* widget = new wxChoice(parent, wxID_ANY, designedPosition(combo), designedSize(combo), itemsOf(combo));
+  applyCommonState(combo, *widget);
+  bindWhileAlive(*widget, wxEVT_CHOICE, lifetime,
+                 [&combo, widget](wxCommandEvent&) { reportSelection(combo, widget->GetSelection()); });
+  return std::make_unique<ItemsPeer<wxChoice>>(combo, widget);
+}
+
+} // namespace ui::wx

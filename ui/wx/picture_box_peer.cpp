@@ -1,0 +1,38 @@
+#include "ui/wx/canvas.h"
+#include "ui/wx/control_peer.h"
+#include "ui/wx/image.h"
+
+namespace ui::wx {
+
+namespace {
+
+class PictureBoxPeer : public ControlPeer {
+public:
+  PictureBoxPeer(PictureBox& picture, Canvas* canvas) : ControlPeer(picture, canvas), picture_(picture), canvas_(canvas) {}
+
+  void update(Aspect aspect) override {
+    if (aspect == Aspect::Image)
+      canvas_->setPicture(decodeImage(picture_.image()));
+    else if (aspect == Aspect::Drawing)
+      canvas_->Refresh();
+    else if (aspect != Aspect::Caption)
+      ControlPeer::update(aspect);
+  }
+
+private:
+  PictureBox& picture_;
+  Canvas* canvas_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlPeer> makePictureBoxPeer(PictureBox& picture, wxWindow* parent, const Lifetime& lifetime) {
+  auto* canvas = new Canvas(parent, designedPosition(picture), designedSize(picture), lifetime,
+                            [&picture]() -> const DrawList& { return picture.drawing(); });
+  canvas->setPicture(decodeImage(picture.image()));
+  canvas->reportMouseTo(picture);
+  applyCommonState(picture, *canvas);
+  return std::make_unique<PictureBoxPeer>(picture, canvas);
+}
+
+} // namespace ui::wx

@@ -1,0 +1,188 @@
+#include "ui/wx/window_peer.h"
+
+#include "ui/wx/image.h"
+#include "ui/wx/key_codes.h"
+#include "ui/wx/text.h"
+
+#include <map>
+#include <stdexcept>
+#include <wx/utils.h>
+
+namespace ui::wx {
+
+namespace {
+
+long frameStyle(const WindowDesign& design) {
+  long style = 0;
+  switch (design.border) {
+  case Border::Sizable: style = wxDEFAULT_FRAME_STYLE; break;
+  case Border::Fixed: style = wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX); break;
+  case Border::Dialog: style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX; break;
+  case Border::None: style = wxBORDER_NONE; break;
+  }
+  if (!design.minimizeBox) style &= ~wxMINIMIZE_BOX;
+  return style;
+}
+
+EventArgs keyArgs(const wxKeyEvent& event) {
+  EventArgs args;
+  args.key = virtualKeyOf(event.GetKeyCode());
+  args.shift = event.ShiftDown();
+  args.control = event.ControlDown();
+  args.alt = event.AltDown();
+  return args;
+}
+
+} // namespace
+
+WindowPeer::WindowPeer(Window& model, std::function<void()> closed) : model_(model), closed_(std::move(closed)) {
+  const Rect& r = model_.rect();
+  frame_ = new wxFrame(nullptr, wxID_ANY, toWx(model_.caption()), wxPoint(r.left, r.top), wxSize(r.width, r.height),
+                       frameStyle(model_.design()));
+  client_ = new Canvas(frame_, wxDefaultPosition, frame_->GetClientSize(), lifetime_,
+                       [this]() -> const DrawList& { return model_.drawing(); });
+  client_->reportMouseTo(model_);
+  menus_ = std::make_unique<MenuBarPeer>(model_.menus(), *frame_);
+  buildControls();
+  bindFrameEvents();
+  update(Aspect::Rect); // the menu bar took room inside the designed outer size
+  if (!model_.icon().empty()) update(Aspect::Icon);
+  if (model_.isOnTop()) update(Aspect::OnTop);
+}
+
+WindowPeer::~WindowPeer() { tearDown(); }
+
+void WindowPeer::buildControls() {
+  std::map<std::string, ControlPeer*, std::less<>> built;
+  std::vector<Control*> waiting;
+  for (const auto& control : model_.controls()) waiting.push_back(control.get());
+  // Parents first, wherever the design lists them.
+  while (!waiting.empty()) {
+    std::vector<Control*> later;
+    for (Control* control : waiting) {
+      wxWindow* parent = client_;
+      if (!control->parentName().empty()) {
+        auto it = built.find(control->parentName());
+        if (it == built.end()) {
+          later.push_back(control);
+          continue;
+        }
+        parent = it->second->childParent(control->tabPage());
+        if (!parent) throw std::logic_error("a control cannot hold others: " + control->parentName());
+      }
+      auto peer = makeControlPeer(*control, parent, lifetime_);
+      control->attach(peer.get());
+      built[control->name()] = peer.get();
+      controls_.push_back(std::move(peer));
+    }
+    if (later.size() == waiting.size()) throw std::logic_error("no control named " + later.front()->parentName());
+    waiting = std::move(later);
+  }
+}
+
+void WindowPeer::bindFrameEvents() {
+  bindWhileAlive(*frame_, wxEVT_CLOSE_WINDOW, lifetime_, [this](wxCloseEvent& event) {
+    if (model_.handles(Event::CloseRequested) && event.CanVeto()) {
+      event.Veto();
+      model_.raise(Event::CloseRequested);
+    } else {
+      model_.close();
+    }
+  });
+  bindWhileAlive(*frame_, wxEVT_ACTIVATE, lifetime_, [this](wxActivateEvent& event) {
+    event.Skip();
+    model_.raise(event.GetActive() ? Event::Activated : Event::Deactivated);
+  });
+  bindWhileAlive(*frame_, wxEVT_CHAR_HOOK, lifetime_, [this](wxKeyEvent& event) {
+    event.Skip();
+    model_.raise(Event::KeyDown, keyArgs(event));
+  });
+  bindWhileAlive(*frame_, wxEVT_MENU, lifetime_, [this](wxCommandEvent& event) {
+    if (!menus_->choose(event.GetId())) event.Skip();
+  });
+  bindWhileAlive(*frame_, wxEVT_MOVE, lifetime_, [this](wxMoveEvent& event) {
+    event.Skip();
+    reportRect();
+  });
+  bindWhileAlive(*frame_, wxEVT_SIZE, lifetime_, [this](wxSizeEvent& event) {
+    event.Skip();
+    reportRect();
+  });
+}
+
+// Where the user moved or sized the frame; the program's own changes are already in the model.
+void WindowPeer::reportRect() {
+  if (applyingRect_ || !frame_->IsShown()) return;
+  const wxRect r = frame_->GetRect();
+  model_.setRect({r.x, r.y, r.width, r.height});
+}
+
+void WindowPeer::update(Aspect aspect) {
+  if (!frame_) return;
+  switch (aspect) {
+  case Aspect::Caption: frame_->SetTitle(toWx(model_.caption())); break;
+  case Aspect::Rect: {
+    const Rect& r = model_.rect();
+    applyingRect_ = true;
+    frame_->SetSize(r.left, r.top, r.width, r.height);
+    applyingRect_ = false;
+    break;
+  }
+  case Aspect::Visible:
+    if (model_.isVisible())
+      showFrame();
+    else
+      frame_->Hide();
+    break;
+  case Aspect::OnTop: {
+    const long style = frame_->GetWindowStyleFlag();
+    frame_->SetWindowStyleFlag(model_.isOnTop() ? style | wxSTAY_ON_TOP : style & ~wxSTAY_ON_TOP);
+    break;
+  }
+  case Aspect::Icon: frame_->SetIcon(decodeIcon(model_.icon())); break;
+  case Aspect::Drawing: client_->Refresh(); break;
+  case Aspect::Closing: close(); break;
+  default: break;
+  }
+}
+
+void WindowPeer::showFrame() {
+  const Lifetime alive = lifetime_;
+  model_.raiseCreatedOnce(); // may close the window, or destroy its model
+  if (*alive && frame_ && model_.isVisible()) frame_->Show();
+}
+
+void WindowPeer::runModal() {
+  if (!frame_) return;
+  const Lifetime alive = lifetime_;
+  wxWindowDisabler others(frame_);
+  model_.show();
+  showFrame();
+  if (!*alive || !frame_) return;
+  wxGUIEventLoop loop;
+  modalLoop_ = &loop;
+  loop.Run();
+  if (*alive) modalLoop_ = nullptr;
+}
+
+void WindowPeer::close() {
+  const Lifetime alive = lifetime_;
+  model_.raise(Event::Destroying); // may destroy the model, and this peer with it
+  if (*alive) tearDown();
+}
+
+void WindowPeer::tearDown() {
+  if (!frame_) return;
+  *lifetime_ = false;
+  for (auto& control : controls_) {
+    control->control().attach(nullptr);
+    control->stop();
+  }
+  menus_->detach();
+  if (modalLoop_) modalLoop_->ScheduleExit();
+  modalLoop_ = nullptr;
+  std::exchange(frame_, nullptr)->Destroy();
+  closed_();
+}
+
+} // namespace ui::wx

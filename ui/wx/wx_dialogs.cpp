@@ -1,0 +1,66 @@
+#include "ui/wx/wx_dialogs.h"
+
+#include "ui/wx/file_filter.h"
+#include "ui/wx/text.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/toplevel.h>
+
+namespace ui::wx {
+
+namespace {
+
+wxWindow* activeWindow() {
+  wxWindow* active = wxGetActiveWindow();
+  return active ? wxGetTopLevelParent(active) : nullptr;
+}
+
+std::optional<std::string> runFileDialog(const WxDialogs::Runner& run, const std::string& filter, const std::string& title,
+                                         const std::string& folder, const std::string& name, long style) {
+  wxFileDialog dialog(activeWindow(), toWx(title), toWx(folder), toWx(name), toWx(toWxWildcard(filter)), style);
+  if (run(dialog) != wxID_OK) return std::nullopt;
+  return fromWx(dialog.GetPath());
+}
+
+} // namespace
+
+long messageBoxStyle(int flags) {
+  long style = (flags & 0xF) == kYesNo ? wxYES_NO : wxOK;
+  switch (flags & 0xF0) {
+  case kIconStop: style |= wxICON_ERROR; break;
+  case kIconQuestion: style |= wxICON_QUESTION; break;
+  case 48: style |= wxICON_WARNING; break;
+  case kIconInformation: style |= wxICON_INFORMATION; break;
+  default: style |= wxICON_NONE; break;
+  }
+  return style | wxCENTRE;
+}
+
+WxDialogs::WxDialogs() : runner_([](wxDialog& dialog) { return dialog.ShowModal(); }) {}
+
+int WxDialogs::messageBox(const std::string& text, int flags, const std::string& title) {
+  wxGenericMessageDialog dialog(activeWindow(), toWx(text), toWx(title.empty() ? kDefaultMessageTitle : title),
+                                messageBoxStyle(flags));
+  dialog.SetYesNoLabels(wxString::FromUTF8("是(&Y)"), wxString::FromUTF8("否(&N)"));
+  dialog.SetOKLabel(wxString::FromUTF8("确定"));
+  switch (runner_(dialog)) {
+  case wxID_YES: return kAnswerYes;
+  case wxID_NO: return kAnswerNo;
+  default: return (flags & 0xF) == kYesNo ? kAnswerNo : kAnswerOk;
+  }
+}
+
+std::optional<std::string> WxDialogs::openFile(const std::string& filter, const std::string& title,
+                                               const std::string& folder) {
+  return runFileDialog(runner_, filter, title.empty() ? "打开" : title, folder, "", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+}
+
+std::optional<std::string> WxDialogs::saveFile(const std::string& filter, const std::string& title,
+                                               const std::string& folder, const std::string& name) {
+  return runFileDialog(runner_, filter, title.empty() ? "另存为" : title, folder, name,
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+}
+
+} // namespace ui::wx
