@@ -58,8 +58,10 @@ bool LinuxScreen::lock() { return logind_.callForOwnSession("LockSession"); }
 bool LinuxScreen::switchOff() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
-  int event = 0, error = 0;
-  bool done = DPMSQueryExtension(display, &event, &error) && DPMSCapable(display) &&
+  // Asked through the core request first: DPMSQueryExtension complains on stderr when the
+  // server lacks the extension (Xvfb does).
+  int opcode = 0, event = 0, error = 0;
+  bool done = XQueryExtension(display, "DPMS", &opcode, &event, &error) && DPMSCapable(display) &&
               DPMSEnable(display) && DPMSForceLevel(display, DPMSModeOff);
   XSync(display, False);
   XCloseDisplay(display);

@@ -4,6 +4,7 @@
 #include "tests/platform/x_test_window.h"
 #include "tests/support/temp_folder.h"
 
+#include <X11/extensions/dpms.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +73,22 @@ TEST_F(ScreenTest, SnapshotIsARealJpegOfTheWholeScreen) {
 
 TEST_F(ScreenTest, SnapshotIntoAnUnwritablePlaceFails) {
   EXPECT_FALSE(screen.saveSnapshot("/nonexistent-folder/屏幕快照1.jpg"));
+}
+
+TEST_F(ScreenTest, SwitchingOffWorksExactlyWhereTheDisplayCanDoIt) {
+  Display* display = XOpenDisplay(nullptr);
+  int opcode = 0, event = 0, error = 0;
+  bool hasDpms = XQueryExtension(display, "DPMS", &opcode, &event, &error);
+
+  EXPECT_EQ(screen.switchOff(), hasDpms);
+  if (hasDpms) {
+    CARD16 level = 0;
+    BOOL enabled = False;
+    DPMSInfo(display, &level, &enabled);
+    EXPECT_EQ(level, DPMSModeOff);
+    DPMSForceLevel(display, DPMSModeOn);
+  }
+  XCloseDisplay(display);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace testing_support {
 // Tests that need a display skip without one.
 #define SKIP_WITHOUT_DISPLAY()                                                                     \
   do {                                                                                             \
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run -a)";         \
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display: Xvfb could not be started";      \
   } while (false)
 
 class XTestWindow {
