@@ -1,3 +1,4 @@
+#include "ui/wx/compact_style.h"
 #include "ui/wx/control_peer.h"
 #include "ui/wx/text.h"
 
@@ -28,6 +29,7 @@ private:
 std::unique_ptr<ControlPeer> makeCheckBoxPeer(CheckBox& box, wxWindow* parent, const Lifetime& lifetime) {
   auto* widget = new wxCheckBox(parent, wxID_ANY, toWx(box.caption()), designedPosition(box), designedSize(box));
   widget->SetValue(box.isChecked());
+  wrapButtonCaption(*widget);
   applyCommonState(box, *widget);
   bindWhileAlive(*widget, wxEVT_CHECKBOX, lifetime, [&box, widget](wxCommandEvent&) {
     box.setChecked(widget->GetValue());

@@ -1,25 +1,27 @@
 #include "ui/wx/compact_style.h"
 
 #include <gtk/gtk.h>
+#include <wx/window.h>
 
 namespace ui::wx {
 
 namespace {
 
 // A Chinese font at the designs' 9 pt, and widgets without GTK's generous padding.
-constexpr const char* kFont = "WenQuanYi Micro Hei 9";
+constexpr const char* kFont = "WenQuanYi Micro Hei 8";
 constexpr const char* kCss = R"css(
 button { padding: 0 4px; min-height: 0; min-width: 0; }
 entry { padding: 0 3px; min-height: 0; }
 combobox button { padding: 0 4px; min-height: 0; }
 checkbutton, radiobutton { padding: 0; min-height: 0; }
-check, radio { margin: 0 3px 0 0; min-width: 13px; min-height: 13px; }
+check, radio { margin: 0 2px 0 0; min-width: 12px; min-height: 12px; }
 scale { padding: 0 4px; min-height: 0; }
 scale trough { min-height: 4px; }
 scale slider { min-width: 12px; min-height: 12px; margin: -5px; }
 notebook tab { padding: 1px 6px; min-height: 0; }
 menubar > menuitem { padding: 2px 6px; min-height: 0; }
 menu menuitem { padding: 3px 6px; min-height: 0; }
+treeview.view { padding-top: 0; padding-bottom: 0; -GtkTreeView-vertical-separator: 0; }
 )css";
 
 } // namespace
@@ -33,6 +35,13 @@ void applyCompactStyle() {
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(provider);
+}
+
+void wrapButtonCaption(wxWindow& button) {
+  GtkWidget* label = gtk_bin_get_child(GTK_BIN(button.GetHandle()));
+  if (!label || !GTK_IS_LABEL(label)) return;
+  gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+  gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
 }
 
 } // namespace ui::wx

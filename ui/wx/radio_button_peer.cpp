@@ -2,6 +2,7 @@
 // program may clear a button), which GTK radio groups cannot show: so each button gets a group
 // of its own with a hidden partner, and selecting the partner clears the button.
 
+#include "ui/wx/compact_style.h"
 #include "ui/wx/control_peer.h"
 #include "ui/wx/text.h"
 
@@ -45,6 +46,7 @@ std::unique_ptr<ControlPeer> makeRadioButtonPeer(RadioButton& radio, wxWindow* p
   partner->Hide();
   // Created right after its partner, the button joins the partner's group.
   auto* widget = new wxRadioButton(parent, wxID_ANY, toWx(radio.caption()), designedPosition(radio), designedSize(radio));
+  wrapButtonCaption(*widget);
   applyCommonState(radio, *widget);
   bindWhileAlive(*widget, wxEVT_RADIOBUTTON, lifetime, [&radio](wxCommandEvent&) { radio.userClick(); });
   return std::make_unique<RadioButtonPeer>(radio, widget, partner);
