@@ -1,0 +1,78 @@
+#pragma once
+// Audio in, phrases out: the decoder listening with the grammar of the phrase list, the
+// rejection of what scores too low, and the speaker's voice templates as a second opinion.
+// Not thread-safe: one thread feeds it at a time.
+
+#include "speech/recognition/phrase_grammar.h"
+#include "speech/recognition/pinyin_dictionary.h"
+#include "speech/recognition/speaker_profile.h"
+#include "speech/recognition/sphinx_decoder.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace speech {
+
+// Confidence below which a phrase is rejected, tuned on spoken command sets and non-command
+// speech (see bench/speech).
+constexpr double kDefaultRejectionThreshold = 0.5;
+
+struct RecognizerSettings {
+  DecoderSettings decoder;
+  std::filesystem::path pinyinDictionary = PinyinDictionary::kDefaultPath;
+  // Where the speaker profile is kept; empty for none.
+  std::filesystem::path profileFolder;
+  double rejectionThreshold = kDefaultRejectionThreshold;
+};
+
+struct Recognition {
+  std::string phrase;      // an element of the phrase list; empty when nothing matched at all
+  double confidence = 0;   // 0..1
+  bool accepted = false;   // confident enough to act on
+  std::string runnerUp;    // the next best phrase, when asked for and there is one
+  bool byVoiceTemplate = false;
+};
+
+class PhraseDecoder {
+public:
+  // Language 1 English, 0 Chinese. Nullptr, with the reason in `error`, when the acoustic
+  // model or (for Chinese) the pinyin dictionary is missing.
+  static std::unique_ptr<PhraseDecoder> create(const RecognizerSettings& settings, int language,
+                                               std::string* error);
+
+  void setPhrases(const std::vector<std::string>& phrases);
+  const std::vector<std::string>& unpronounceable() const { return grammar_.unpronounceable(); }
+  void setRejectionThreshold(double threshold) { threshold_ = threshold; }
+  // Voice templates to consult; those of phrases not in the list are ignored.
+  void setVoiceTemplates(std::vector<VoiceTemplate> templates);
+
+  // Live audio (16 kHz mono): a decision whenever an utterance ends.
+  std::optional<Recognition> feed(const int16_t* samples, std::size_t count);
+  std::optional<Recognition> finish();
+  void reset();
+
+  // A whole recording as one utterance.
+  Recognition recognize(const std::vector<int16_t>& recording, bool withRunnerUp);
+
+  SphinxDecoder& decoder() { return *decoder_; }
+
+private:
+  PhraseDecoder(std::unique_ptr<SphinxDecoder> decoder,
+                std::optional<PinyinDictionary> pinyin, double threshold);
+  Recognition decide(const DecodedUtterance& utterance);
+  double confidenceOf(const DecodedUtterance& utterance) const;
+
+  std::unique_ptr<SphinxDecoder> decoder_;
+  std::optional<PinyinDictionary> pinyin_;
+  PhraseGrammar grammar_;
+  std::vector<std::string> phrases_;
+  std::vector<VoiceTemplate> allTemplates_;
+  std::vector<VoiceTemplate> templates_; // of phrases in the list
+  std::unique_ptr<CepstralAnalyzer> analyzer_;
+  double threshold_;
+};
+
+} // namespace speech

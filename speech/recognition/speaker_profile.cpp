@@ -1,0 +1,71 @@
+#include "speech/recognition/speaker_profile.h"
+
+#include "common/atomic_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace speech {
+namespace {
+
+constexpr std::string_view kFileName = "profile.bin";
+constexpr std::string_view kMagic = "orvanta-speaker-1\n";
+
+template <typename T> void put(std::string& out, const T& value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <typename T> bool take(std::string_view& in, T& value) {
+  if (in.size() < sizeof value) return false;
+  std::memcpy(&value, in.data(), sizeof value);
+  in.remove_prefix(sizeof value);
+  return true;
+}
+
+} // namespace
+
+std::filesystem::path defaultProfileFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::filesystem::path base = config && *config ? std::filesystem::path(config)
+                                                 : std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : ".") / ".config";
+  return base / "orvanta" / "speaker";
+}
+
+std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder) {
+  auto bytes = common::readWholeFile(folder / kFileName);
+  if (!bytes || !std::string_view(*bytes).starts_with(kMagic)) return std::nullopt;
+  std::string_view in(*bytes);
+  in.remove_prefix(kMagic.size());
+  SpeakerProfile profile;
+  uint32_t count = 0;
+  if (!take(in, profile.warp) || !take(in, count)) return std::nullopt;
+  for (uint32_t t = 0; t < count; ++t) {
+    uint32_t phraseLength = 0, frames = 0;
+    if (!take(in, phraseLength) || in.size() < phraseLength) return std::nullopt;
+    VoiceTemplate voice{std::string(in.substr(0, phraseLength)), {}};
+    in.remove_prefix(phraseLength);
+    if (!take(in, frames) || in.size() < frames * sizeof(CepstralFrame)) return std::nullopt;
+    voice.cepstra.resize(frames);
+    for (auto& frame : voice.cepstra) take(in, frame);
+    profile.templates.push_back(std::move(voice));
+  }
+  return profile;
+}
+
+bool saveSpeakerProfile(const std::filesystem::path& folder, const SpeakerProfile& profile) {
+  std::string out(kMagic);
+  put(out, profile.warp);
+  put(out, static_cast<uint32_t>(profile.templates.size()));
+  for (const auto& voice : profile.templates) {
+    put(out, static_cast<uint32_t>(voice.phrase.size()));
+    out += voice.phrase;
+    put(out, static_cast<uint32_t>(voice.cepstra.size()));
+    for (const auto& frame : voice.cepstra) put(out, frame);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return common::writeFileAtomically(folder / kFileName, out);
+}
+
+} // namespace speech

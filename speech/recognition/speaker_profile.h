@@ -1,0 +1,27 @@
+#pragma once
+// What training learned about one speaker: the frequency warp that fits their voice to the
+// acoustic model, and a voice template for each phrase they recorded. Kept per user under
+// ~/.config/orvanta/speaker/.
+
+#include "speech/recognition/voice_templates.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace speech {
+
+struct SpeakerProfile {
+  double warp = 1.0;
+  std::vector<VoiceTemplate> templates;
+};
+
+// $XDG_CONFIG_HOME/orvanta/speaker (or ~/.config/orvanta/speaker).
+std::filesystem::path defaultProfileFolder();
+
+// Nullopt when the folder holds no profile or it cannot be read.
+std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder);
+// False when the profile cannot be written; an old profile then stays as it was.
+bool saveSpeakerProfile(const std::filesystem::path& folder, const SpeakerProfile& profile);
+
+} // namespace speech

@@ -1,0 +1,216 @@
+#include "speech/recognition/sphinx_decoder.h"
+
+#include "speech/recognition/phrase_reader.h"
+#include "speech/recognition/pinyin_phones.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace speech {
+namespace {
+
+constexpr int kSampleRate = 16000;
+constexpr std::size_t kLeadIn = kSampleRate / 2;        // kept before the detected start
+constexpr std::size_t kMaxRecent = kSampleRate * 30;    // longest utterance kept as audio
+
+std::string fixed(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
+}
+
+// The front-end and search settings both decoders share; the front ends must agree so that
+// both see the same frames and the same start and end of speech.
+std::vector<std::string> commonArguments(const DecoderSettings& s) {
+  std::vector<std::string> args = {
+      "-hmm",    (s.modelFolder / "en-us").string(),
+      "-beam",   "1e-80",
+      "-pbeam",  "1e-80",
+      "-vad_postspeech", std::to_string(s.endSilenceFrames),
+  };
+  if (s.warp != 1.0) {
+    args.insert(args.end(), {"-warp_type", "inverse_linear", "-warp_params", fixed(s.warp)});
+  }
+  return args;
+}
+
+ps_decoder_t* makeDecoder(std::vector<std::string> args) {
+  std::vector<char*> argv = {const_cast<char*>("orvanta")};
+  for (auto& a : args) argv.push_back(a.data());
+  cmd_ln_t* config = cmd_ln_parse_r(nullptr, ps_args(), static_cast<int32>(argv.size()),
+                                    argv.data(), TRUE);
+  if (!config) return nullptr;
+  ps_decoder_t* decoder = ps_init(config);
+  cmd_ln_free_r(config);
+  return decoder;
+}
+
+long acousticScore(ps_decoder_t* decoder) {
+  long total = 0;
+  for (ps_seg_t* seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
+    int32 ascr = 0, lscr = 0, lback = 0;
+    ps_seg_prob(seg, &ascr, &lscr, &lback);
+    total += ascr;
+  }
+  return total;
+}
+
+std::string runnerUpOf(ps_decoder_t* decoder, const std::string& best) {
+  constexpr int kMaxPaths = 30;
+  std::string result;
+  int visited = 0;
+  ps_nbest_t* nbest = ps_nbest(decoder);
+  for (; nbest && visited < kMaxPaths; nbest = ps_nbest_next(nbest), ++visited) {
+    const char* hyp = ps_nbest_hyp(nbest, nullptr);
+    if (hyp && *hyp && best != hyp) {
+      result = hyp;
+      break;
+    }
+  }
+  if (nbest) ps_nbest_free(nbest);
+  return result;
+}
+
+} // namespace
+
+std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& settings,
+                                                     std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return nullptr;
+  };
+  const auto dictionary = settings.modelFolder / "cmudict-en-us.dict";
+  for (const auto& needed : {settings.modelFolder / "en-us" / "mdef", dictionary})
+    if (!std::filesystem::is_regular_file(needed))
+      return fail("the English acoustic model is missing: " + needed.string());
+
+  err_set_logfp(nullptr); // the engine's own chatter would flood the terminal
+  auto grammarArgs = commonArguments(settings);
+  grammarArgs.insert(grammarArgs.end(),
+                     {"-dict", dictionary.string(), "-wbeam", "1e-60",
+                      // No silence or noise between the words of a phrase: it would
+                      // swallow the weak syllables of a longer phrase.
+                      "-fsgusefiller", "no"});
+  ps_decoder_t* grammar = makeDecoder(grammarArgs);
+  if (!grammar) return fail("the English acoustic model does not load");
+  auto phoneArgs = commonArguments(settings);
+  phoneArgs.insert(phoneArgs.end(), {"-allphone_ci", "yes"});
+  ps_decoder_t* phones = makeDecoder(phoneArgs);
+  if (!phones || ps_set_allphone(phones, "phones", nullptr) < 0 ||
+      ps_set_search(phones, "phones") < 0) {
+    if (phones) ps_free(phones);
+    ps_free(grammar);
+    return fail("the phone loop of the English model does not load");
+  }
+  return std::unique_ptr<SphinxDecoder>(new SphinxDecoder(settings, grammar, phones));
+}
+
+SphinxDecoder::SphinxDecoder(const DecoderSettings& settings, ps_decoder_t* grammar,
+                             ps_decoder_t* phones)
+    : settings_(settings), grammar_(grammar), phones_(phones) {}
+
+SphinxDecoder::~SphinxDecoder() {
+  ps_free(phones_);
+  ps_free(grammar_);
+}
+
+bool SphinxDecoder::knowsWord(const std::string& word) const {
+  char* phones = ps_lookup_word(grammar_, word.c_str());
+  bool known = phones != nullptr;
+  ckd_free(phones);
+  return known;
+}
+
+bool SphinxDecoder::setGrammar(const std::string& jsgf, const std::vector<std::string>& words) {
+  reset();
+  for (const auto& word : words) {
+    auto syllable = syllableOfPinyinWord(word);
+    if (syllable.empty() || knowsWord(word)) continue;
+    auto pronunciations = pinyinPhones(syllable);
+    for (std::size_t i = 0; i < pronunciations.size(); ++i) {
+      std::string name = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";
+      ps_add_word(grammar_, name.c_str(), pronunciations[i].c_str(), FALSE);
+    }
+  }
+  hasGrammar_ = false;
+  if (jsgf.empty()) return true;
+  // A fresh search name each time: the decoder keeps searches by name.
+  std::string name = "phrases" + std::to_string(++grammarSerial_);
+  if (ps_set_jsgf_string(grammar_, name.c_str(), jsgf.c_str()) < 0) return false;
+  if (ps_set_search(grammar_, name.c_str()) < 0) return false;
+  if (grammarSerial_ > 1) ps_unset_search(grammar_, ("phrases" + std::to_string(grammarSerial_ - 1)).c_str());
+  hasGrammar_ = true;
+  return true;
+}
+
+void SphinxDecoder::startUtterances() {
+  ps_start_utt(grammar_);
+  ps_start_utt(phones_);
+}
+
+DecodedUtterance SphinxDecoder::endUtterances(bool withRunnerUp) {
+  ps_end_utt(grammar_);
+  ps_end_utt(phones_);
+  DecodedUtterance result;
+  const char* hyp = hasGrammar_ ? ps_get_hyp(grammar_, nullptr) : nullptr;
+  result.frames = ps_get_n_frames(grammar_);
+  if (hyp && *hyp && result.frames > 0) {
+    result.words = hyp;
+    result.score =
+        static_cast<double>(acousticScore(grammar_) - acousticScore(phones_)) / result.frames;
+    if (withRunnerUp) result.runnerUp = runnerUpOf(grammar_, result.words);
+  }
+  return result;
+}
+
+std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std::size_t count) {
+  if (!hasGrammar_) return std::nullopt;
+  if (recent_.empty() && !inUtterance_) startUtterances();
+  recent_.insert(recent_.end(), samples, samples + count);
+  ps_process_raw(grammar_, samples, count, FALSE, FALSE);
+  ps_process_raw(phones_, samples, count, FALSE, FALSE);
+  bool speaking = ps_get_in_speech(grammar_);
+  if (speaking && !inUtterance_) {
+    inUtterance_ = true;
+    speechStart_ = recent_.size() > count + kLeadIn ? recent_.size() - count - kLeadIn : 0;
+  }
+  if (!speaking && inUtterance_) return finish();
+  if (!inUtterance_ && recent_.size() > kLeadIn * 2) // only the lead-in is worth keeping
+    recent_.erase(recent_.begin(), recent_.end() - kLeadIn);
+  if (inUtterance_ && recent_.size() - speechStart_ > kMaxRecent) return finish();
+  return std::nullopt;
+}
+
+std::optional<DecodedUtterance> SphinxDecoder::finish() {
+  if (!inUtterance_) return std::nullopt;
+  auto result = endUtterances(false);
+  result.audio.assign(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
+  inUtterance_ = false;
+  recent_.clear();
+  return result;
+}
+
+void SphinxDecoder::reset() {
+  if (!recent_.empty() || inUtterance_) {
+    ps_end_utt(grammar_);
+    ps_end_utt(phones_);
+  }
+  inUtterance_ = false;
+  recent_.clear();
+}
+
+DecodedUtterance SphinxDecoder::decodeWhole(const std::vector<int16_t>& samples,
+                                            bool withRunnerUp) {
+  reset();
+  startUtterances();
+  ps_process_raw(grammar_, samples.data(), samples.size(), FALSE, TRUE);
+  ps_process_raw(phones_, samples.data(), samples.size(), FALSE, TRUE);
+  auto result = endUtterances(withRunnerUp);
+  result.audio = samples;
+  return result;
+}
+
+} // namespace speech

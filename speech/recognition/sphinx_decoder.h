@@ -1,0 +1,81 @@
+#pragma once
+// PocketSphinx with the en-us model, listening for the phrases of a grammar, and a second
+// decoder over a free loop of context-independent phones that scores the same audio. A
+// phrase that was really said scores about as well under the grammar as under the free phone
+// loop; speech that is no phrase is forced onto the nearest phrase and scores far worse. The
+// difference per frame of audio is the utterance's score.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ps_decoder_s;
+
+namespace speech {
+
+struct DecoderSettings {
+  std::filesystem::path modelFolder = "/usr/share/pocketsphinx/model/en-us";
+  // Frequency warp of the front end (1 = none); speaker adaptation chooses it.
+  double warp = 1.0;
+  // Frames of 10 ms of silence after which an utterance is over: the floor of the latency.
+  int endSilenceFrames = 18;
+};
+
+struct DecodedUtterance {
+  std::string words;   // what the grammar decoder heard, e.g. "py_da py_kai"; empty for nothing
+  std::string runnerUp; // the best other word sequence, when asked for and there is one
+  double score = 0;    // grammar minus phone loop acoustic score per frame; higher is better
+  int frames = 0;
+  std::vector<int16_t> audio; // the utterance, 16 kHz mono, with a little silence around it
+};
+
+class SphinxDecoder {
+public:
+  // Nullptr, with the reason in `error`, when the model is missing or does not load.
+  static std::unique_ptr<SphinxDecoder> create(const DecoderSettings& settings,
+                                               std::string* error);
+  ~SphinxDecoder();
+  SphinxDecoder(const SphinxDecoder&) = delete;
+  SphinxDecoder& operator=(const SphinxDecoder&) = delete;
+
+  const DecoderSettings& settings() const { return settings_; }
+
+  // Whether the dictionary holds the word (lower case) or it is a pinyin word.
+  bool knowsWord(const std::string& word) const;
+
+  // Listens for this grammar from the next utterance on; pinyin words it uses are added to the
+  // dictionary. False when the grammar does not compile: nothing is heard then.
+  bool setGrammar(const std::string& jsgf, const std::vector<std::string>& words);
+  bool hasGrammar() const { return hasGrammar_; }
+
+  // Live audio: feed 16 kHz mono samples as they come. Returns an utterance whenever the
+  // speaker has gone silent after speaking.
+  std::optional<DecodedUtterance> feed(const int16_t* samples, std::size_t count);
+  // The end of the audio: finishes an utterance in progress.
+  std::optional<DecodedUtterance> finish();
+  // Drops an utterance in progress and starts listening afresh.
+  void reset();
+  bool inSpeech() const { return inUtterance_; }
+
+  // A whole recording as one utterance (silence around it is skipped).
+  DecodedUtterance decodeWhole(const std::vector<int16_t>& samples, bool withRunnerUp);
+
+private:
+  SphinxDecoder(const DecoderSettings& settings, ps_decoder_s* grammar, ps_decoder_s* phones);
+  void startUtterances();
+  DecodedUtterance endUtterances(bool withRunnerUp);
+
+  DecoderSettings settings_;
+  ps_decoder_s* grammar_;
+  ps_decoder_s* phones_;
+  bool hasGrammar_ = false;
+  bool inUtterance_ = false;
+  int grammarSerial_ = 0;
+  std::vector<int16_t> recent_; // audio since the last utterance ended
+  std::size_t speechStart_ = 0; // where in recent_ the current utterance began
+};
+
+} // namespace speech

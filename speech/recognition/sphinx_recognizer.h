@@ -1,0 +1,58 @@
+#pragma once
+// The recognizer of the suite: PocketSphinx listening to an audio source on the source's
+// thread, results handed to the user-interface thread through the PostToUi callback.
+
+#include "speech/audio/capture.h"
+#include "speech/recognition/phrase_decoder.h"
+#include "speech/recognizer.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace speech {
+
+class SphinxRecognizer : public Recognizer {
+public:
+  SphinxRecognizer(PostToUi post, AudioSourceFactory sources, RecognizerSettings settings = {});
+  ~SphinxRecognizer() override;
+
+  bool start(int language) override;
+  void setPhraseList(const std::vector<std::string>& phrases) override;
+  std::vector<std::string> unpronounceable() const override;
+  bool stop() override;
+  bool isListening() const override;
+  void setResultHandler(ResultHandler handler) override;
+
+  // Phrases whose confidence is below the threshold (0..1) are not reported.
+  void setRejectionThreshold(double threshold);
+  // Every decision, rejected ones included, on the user-interface thread.
+  void setDecisionHandler(std::function<void(const Recognition&)> handler);
+  // Why the last start failed.
+  std::string lastError() const;
+
+private:
+  struct Delivery; // what posted tasks may still reach after the recognizer is gone
+
+  void onAudio(const int16_t* samples, std::size_t count);
+  void deliver(const Recognition& recognition);
+  void closeSource();
+
+  PostToUi post_;
+  AudioSourceFactory sources_;
+  RecognizerSettings settings_;
+  std::shared_ptr<Delivery> delivery_;
+
+  mutable std::mutex mutex_; // guards decoder_ and phrases_ against the audio thread
+  std::unique_ptr<PhraseDecoder> decoder_;
+  std::vector<std::string> phrases_;
+  std::unique_ptr<AudioSource> source_;
+  std::string error_;
+};
+
+// The recognizer with the default PulseAudio source and the speaker profile of the user.
+std::unique_ptr<Recognizer> createRecognizer(PostToUi post);
+std::unique_ptr<Recognizer> createRecognizer(PostToUi post, AudioSourceFactory sources,
+                                             RecognizerSettings settings);
+
+} // namespace speech
