@@ -1,7 +1,5 @@
 #include "platform/linux/linux_foreign_windows.h"
 
-#include "platform/linux/xcb_connection.h"
-
 #include <cstdlib>
 
 namespace platform {
@@ -16,8 +14,8 @@ std::string classPart(const std::string& wmClass) {
   return rest.substr(0, rest.find('\0'));
 }
 
-std::string windowText(xcb_connection_t* connection, xcb_window_t window) {
-  XcbProperty netName = readProperty(connection, window, internAtom(connection, "_NET_WM_NAME"));
+std::string windowText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t netWmName) {
+  XcbProperty netName = readProperty(connection, window, netWmName);
   if (netName.type != XCB_ATOM_NONE) return netName.bytes;
   XcbProperty name = readProperty(connection, window, XCB_ATOM_WM_NAME);
   return name.type == XCB_ATOM_STRING ? latin1ToUtf8(name.bytes) : name.bytes;
@@ -25,12 +23,18 @@ std::string windowText(xcb_connection_t* connection, xcb_window_t window) {
 
 } // namespace
 
+xcb_connection_t* LinuxForeignWindows::connection() {
+  if (!connection_ || xcb_connection_has_error(connection_.get())) {
+    connection_ = connectToDisplay(&root_);
+    if (connection_) netWmName_ = internAtom(connection_.get(), "_NET_WM_NAME");
+  }
+  return connection_.get();
+}
+
 ForeignWindow LinuxForeignWindows::windowUnderPointer() {
-  xcb_window_t root = XCB_WINDOW_NONE;
-  XcbConnection connection = connectToDisplay(&root);
-  if (!connection) return {};
-  xcb_connection_t* c = connection.get();
-  xcb_window_t window = root;
+  xcb_connection_t* c = connection();
+  if (!c) return {};
+  xcb_window_t window = root_;
   constexpr int kMaxDepth = 64; // a tree deeper than this is not a real desktop
   for (int depth = 0; depth < kMaxDepth; ++depth) {
     xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, window), nullptr);
@@ -40,7 +44,7 @@ ForeignWindow LinuxForeignWindows::windowUnderPointer() {
     if (child == XCB_WINDOW_NONE) return {};
     window = child;
     XcbProperty wmClass = readProperty(c, window, XCB_ATOM_WM_CLASS);
-    if (wmClass.type != XCB_ATOM_NONE) return {window, classPart(wmClass.bytes), windowText(c, window)};
+    if (wmClass.type != XCB_ATOM_NONE) return {window, classPart(wmClass.bytes), windowText(c, window, netWmName_)};
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foreign_windows.h"
+#include "platform/linux/xcb_connection.h"
 
 namespace platform {
 
@@ -15,6 +16,15 @@ public:
   ForeignWindow windowUnderPointer() override;
   bool insertText(WindowHandle window, const std::string& text) override;
   bool pressButton(WindowHandle window) override;
+
+private:
+  // Kept open: the detection asks ten times a second, and a new connection costs the X
+  // server tens of milliseconds right after the last one closed.
+  xcb_connection_t* connection();
+
+  XcbConnection connection_;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  xcb_atom_t netWmName_ = XCB_ATOM_NONE;
 };
 
 } // namespace platform
