@@ -1,0 +1,260 @@
+#include "speech/tool/recognition_commands.h"
+
+#include "common/lenient_number.h"
+#include "speech/audio/capture.h"
+#include "speech/audio/wav_reader.h"
+#include "speech/recognition/sphinx_recognizer.h"
+#include "speech/recognition/speaker_training.h"
+#include "speech/recognition/utf8_text.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <mutex>
+
+namespace speech_tool {
+namespace {
+
+const OptionSpec kPhrasesOption = {"--phrases", "FILE", "the phrases, one a line, instead of (or besides) arguments"};
+const OptionSpec kLanguageOption = {"--language", "L", "zh (Chinese) or en (English); default: zh when a phrase\n"
+                                                       "                      has Chinese characters, else en"};
+const OptionSpec kThresholdOption = {"--threshold", "C", "reject results whose confidence (0..1) is below C;\n"
+                                                         "                      default 0.5"};
+const OptionSpec kProfileOption = {"--profile", "DIR", "the speaker profile folder; default ~/.config/orvanta/speaker"};
+const OptionSpec kDeviceOption = {"--device", "NAME", "the PulseAudio source; default: the default source"};
+const OptionSpec kSecondsOption = {"--seconds", "S", "how long to listen (listen) or record each phrase (train)"};
+
+std::string percent(double confidence) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", confidence);
+  return text;
+}
+
+// The phrases from the arguments after `skip` and from --phrases; nullopt after an error.
+std::optional<std::vector<std::string>> phrasesOf(const Arguments& arguments, std::size_t skip) {
+  std::vector<std::string> phrases(arguments.positional.begin() + static_cast<std::ptrdiff_t>(std::min(skip, arguments.positional.size())),
+                                   arguments.positional.end());
+  if (auto file = arguments.option("--phrases")) {
+    std::ifstream in(*file);
+    if (!in) {
+      std::cerr << "orvanta-speech: cannot read the phrase file " << *file << '\n';
+      return std::nullopt;
+    }
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) phrases.push_back(line);
+    }
+  }
+  if (phrases.empty()) {
+    usageError("no phrases given");
+    return std::nullopt;
+  }
+  return phrases;
+}
+
+std::optional<int> languageOf(const Arguments& arguments, const std::vector<std::string>& phrases) {
+  if (auto language = arguments.option("--language")) {
+    if (*language == "zh") return speech::kChinese;
+    if (*language == "en") return speech::kEnglish;
+    usageError("--language is zh or en");
+    return std::nullopt;
+  }
+  for (const auto& phrase : phrases)
+    for (const auto& character : speech::utf8Characters(phrase))
+      if (speech::isHanzi(speech::codePoint(character))) return speech::kChinese;
+  return speech::kEnglish;
+}
+
+speech::RecognizerSettings settingsOf(const Arguments& arguments) {
+  speech::RecognizerSettings settings;
+  settings.profileFolder = arguments.option("--profile").value_or(speech::defaultProfileFolder().string());
+  if (auto threshold = arguments.option("--threshold"))
+    settings.rejectionThreshold = common::textToNumber(*threshold);
+  return settings;
+}
+
+void reportUnpronounceable(const std::vector<std::string>& phrases) {
+  for (const auto& phrase : phrases) std::cerr << "cannot be said, left out: \"" << phrase << "\"\n";
+}
+
+int recognize(const Arguments& arguments) {
+  if (arguments.positional.empty()) return usageError("recognize needs a recording");
+  auto phrases = phrasesOf(arguments, 1);
+  if (!phrases) return 2;
+  auto language = languageOf(arguments, *phrases);
+  if (!language) return 2;
+  std::string error;
+  auto recording = speech::readRecording(arguments.positional[0], &error);
+  if (!recording) {
+    std::cerr << "orvanta-speech: " << error << '\n';
+    return 1;
+  }
+  auto decoder = speech::PhraseDecoder::create(settingsOf(arguments), *language, &error);
+  if (!decoder) {
+    std::cerr << "orvanta-speech: " << error << '\n';
+    return 1;
+  }
+  decoder->setPhrases(*phrases);
+  reportUnpronounceable(decoder->unpronounceable());
+  auto result = decoder->recognize(*recording, true);
+  if (result.phrase.empty()) {
+    std::cout << "rejected: nothing like a phrase was heard\n";
+    return 0;
+  }
+  std::cout << (result.accepted ? "" : "rejected: ") << result.phrase << "\tconfidence "
+            << percent(result.confidence)
+            << (result.runnerUp.empty() ? "" : "\trunner-up " + result.runnerUp)
+            << (result.byVoiceTemplate ? "\t(voice template)" : "") << '\n';
+  return 0;
+}
+
+std::atomic<bool> interrupted{false};
+
+// A user-interface thread of its own: the recognizer posts tasks, this loop runs them.
+class TaskQueue {
+public:
+  void post(std::function<void()> task) {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    ready_.notify_one();
+  }
+  void runUntil(std::chrono::steady_clock::time_point end) {
+    while (!interrupted && std::chrono::steady_clock::now() < end) {
+      std::unique_lock lock(mutex_);
+      ready_.wait_for(lock, std::chrono::milliseconds(100), [&] { return !tasks_.empty(); });
+      while (!tasks_.empty()) {
+        auto task = std::move(tasks_.front());
+        tasks_.pop_front();
+        lock.unlock();
+        task();
+        lock.lock();
+      }
+    }
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> tasks_;
+};
+
+int listen(const Arguments& arguments) {
+  auto phrases = phrasesOf(arguments, 0);
+  if (!phrases) return 2;
+  auto language = languageOf(arguments, *phrases);
+  if (!language) return 2;
+  double seconds = arguments.has("--seconds") ? common::textToNumber(*arguments.option("--seconds")) : 1e9;
+  std::string device = arguments.option("--device").value_or("");
+  auto settings = settingsOf(arguments);
+
+  TaskQueue ui;
+  // When the last piece of audio came in: a result is posted right after the piece that ends
+  // the utterance, and the utterance ended a fixed stretch of silence before that.
+  std::atomic<std::int64_t> lastAudio{0};
+  auto sources = [&]() -> std::unique_ptr<speech::AudioSource> {
+    struct Stamped : speech::AudioSource {
+      std::unique_ptr<speech::AudioSource> inner;
+      std::atomic<std::int64_t>* stamp;
+      bool start(Sink sink) override {
+        return inner->start([this, sink = std::move(sink)](const int16_t* s, std::size_t n) {
+          stamp->store(std::chrono::steady_clock::now().time_since_epoch().count());
+          sink(s, n);
+        });
+      }
+      void stop() override { inner->stop(); }
+      std::string error() const override { return inner->error(); }
+    };
+    auto stamped = std::make_unique<Stamped>();
+    stamped->inner = speech::createPulseCapture(device);
+    stamped->stamp = &lastAudio;
+    return stamped;
+  };
+  speech::SphinxRecognizer recognizer([&](std::function<void()> task) { ui.post(std::move(task)); },
+                                      sources, settings);
+  const double silenceMs = settings.decoder.endSilenceFrames * 10.0;
+  recognizer.setDecisionHandler([&](const speech::Recognition& r) {
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    double afterPiece = static_cast<double>(now - lastAudio.load()) / 1e6;
+    std::cout << (r.accepted ? "" : "rejected: ") << (r.phrase.empty() ? "(nothing)" : r.phrase)
+              << "\tconfidence " << percent(r.confidence) << "\tlatency "
+              << static_cast<int>(silenceMs + afterPiece) << " ms" << std::endl;
+  });
+  recognizer.setPhraseList(*phrases);
+  if (!recognizer.start(*language)) {
+    std::cerr << "orvanta-speech: " << recognizer.lastError() << '\n';
+    return 1;
+  }
+  if (!recognizer.isListening()) {
+    std::cerr << "orvanta-speech: " << recognizer.lastError() << '\n';
+    return 1;
+  }
+  reportUnpronounceable(recognizer.unpronounceable());
+  std::cerr << "listening; Ctrl-C ends\n";
+  std::signal(SIGINT, [](int) { interrupted = true; });
+  ui.runUntil(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+  recognizer.stop();
+  return 0;
+}
+
+int train(const Arguments& arguments) {
+  auto phrases = phrasesOf(arguments, 0);
+  if (!phrases) return 2;
+  auto language = languageOf(arguments, *phrases);
+  if (!language) return 2;
+  double seconds = arguments.has("--seconds") ? common::textToNumber(*arguments.option("--seconds")) : 3.0;
+  auto settings = settingsOf(arguments);
+  std::vector<speech::TrainingRecording> recordings;
+  for (const auto& phrase : *phrases) {
+    std::cout << "Say: " << phrase << std::endl;
+    auto source = speech::createPulseCapture(arguments.option("--device").value_or(""));
+    auto audio = speech::recordFor(*source, seconds);
+    if (audio.empty()) {
+      std::cerr << "orvanta-speech: " << source->error() << '\n';
+      return 1;
+    }
+    recordings.push_back({phrase, std::move(audio)});
+  }
+  std::string error;
+  auto profile = speech::trainSpeaker(recordings, *phrases, *language, settings, &error);
+  if (!profile) {
+    std::cerr << "orvanta-speech: " << error << '\n';
+    return 1;
+  }
+  if (!speech::saveSpeakerProfile(settings.profileFolder, *profile)) {
+    std::cerr << "orvanta-speech: cannot write the profile to " << settings.profileFolder << '\n';
+    return 1;
+  }
+  std::cout << "learned " << profile->templates.size() << " voice templates, frequency warp "
+            << profile->warp << "; saved in " << settings.profileFolder.string() << '\n';
+  return 0;
+}
+
+} // namespace
+
+std::vector<Subcommand> recognitionCommands() {
+  return {
+      {"recognize", "recognize [--language L] [--threshold C] FILE PHRASE...",
+       "Recognizes the recording FILE (WAV or another sound file, any rate) as one of the\n"
+       "phrases. Prints the phrase, its confidence and the runner-up, or \"rejected: \" before\n"
+       "the best guess when its confidence is below the threshold.",
+       {kPhrasesOption, kLanguageOption, kThresholdOption, kProfileOption}, recognize},
+      {"listen", "listen [--language L] [--device NAME] [--seconds S] PHRASE...",
+       "Listens on the microphone and prints each phrase heard with its confidence and the\n"
+       "time from the end of speech to the result; rejected speech is marked \"rejected: \".",
+       {kPhrasesOption, kLanguageOption, kThresholdOption, kProfileOption, kDeviceOption,
+        kSecondsOption},
+       listen},
+      {"train", "train [--language L] [--seconds S] PHRASE...",
+       "Adapts recognition to your voice: asks you to say each phrase (S seconds each,\n"
+       "default 3), then stores a speaker profile that later recognition uses.",
+       {kPhrasesOption, kLanguageOption, kProfileOption, kDeviceOption, kSecondsOption}, train},
+  };
+}
+
+} // namespace speech_tool
