@@ -265,8 +265,10 @@ public:
     for (;;) {
       xcb_generic_event_t* event = nextEvent(c(), deadline);
       if (!event) return std::nullopt;
-      bool notified = (event->response_type & 0x7F) == XCB_SELECTION_NOTIFY;
-      bool refused = notified && reinterpret_cast<xcb_selection_notify_event_t*>(event)->property == XCB_ATOM_NONE;
+      // A late answer to an earlier, timed-out request for another target is not this one's.
+      auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
+      bool notified = (event->response_type & 0x7F) == XCB_SELECTION_NOTIFY && notify->target == target;
+      bool refused = notified && notify->property == XCB_ATOM_NONE;
       std::free(event);
       if (refused) return std::nullopt;
       if (notified) break;

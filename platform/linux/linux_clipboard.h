@@ -11,6 +11,10 @@ namespace platform {
 // text/plain, pictures as image/png; large data in INCR steps) until another program takes
 // the clipboard or this object is destroyed. Reading asks the current owner, whoever it is,
 // and gives up after a second without an answer. Without a display every call fails.
+//
+// Reading blocks the calling thread while the owner answers. When the owner is this program's
+// own toolkit (text copied from one of its edit boxes), the toolkit cannot answer while its
+// thread waits here: such a read gives up after the second and returns nothing.
 class LinuxClipboard : public Clipboard {
 public:
   LinuxClipboard();
