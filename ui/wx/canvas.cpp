@@ -35,7 +35,10 @@ Canvas::Canvas(wxWindow* parent, const wxPoint& position, const wxSize& size, Li
     : lifetime_(std::move(lifetime)), drawing_(std::move(drawing)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Create(parent, wxID_ANY, position, size, wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE);
-  Bind(wxEVT_PAINT, [this](wxPaintEvent&) { paint(); });
+  Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    render(dc);
+  });
 }
 
 void Canvas::setPicture(const wxImage& picture) {
@@ -44,8 +47,7 @@ void Canvas::setPicture(const wxImage& picture) {
   Refresh();
 }
 
-void Canvas::paint() {
-  wxAutoBufferedPaintDC dc(this);
+void Canvas::render(wxDC& dc) {
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
   const wxSize size = GetClientSize();

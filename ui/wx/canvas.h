@@ -22,9 +22,10 @@ public:
   void setPicture(const wxImage& picture);
   // Raises the element's mouse events (client positions).
   void reportMouseTo(Element& element);
+  // What a paint shows, drawn on any device context of the canvas's size.
+  void render(wxDC& dc);
 
 private:
-  void paint();
 
   Lifetime lifetime_;
   std::function<const DrawList&()> drawing_;

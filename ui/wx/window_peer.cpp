@@ -181,7 +181,9 @@ void WindowPeer::tearDown() {
   menus_->detach();
   if (modalLoop_) modalLoop_->ScheduleExit();
   modalLoop_ = nullptr;
-  std::exchange(frame_, nullptr)->Destroy();
+  wxFrame* frame = std::exchange(frame_, nullptr);
+  frame->Hide(); // wx deletes it when idle; it leaves the screen now
+  frame->Destroy();
   closed_();
 }
 

@@ -1,0 +1,61 @@
+#include "tests/gui/gui_test.h"
+
+#include "ui/wx/application.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <gtk/gtk.h>
+
+namespace gui_test {
+
+namespace {
+
+bool started = false;
+
+// A wx assertion is a test failure, not a dialog waiting for a click.
+void failOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message) {
+  ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+      << "wx assertion in " << function.utf8_string() << ": " << condition.utf8_string() << " " << message.utf8_string();
+}
+
+class WxEnvironment : public testing::Environment {
+public:
+  void SetUp() override {
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    started = ui::wx::startToolkit(1, argv);
+    if (started) wxSetAssertHandler(failOnAssert);
+  }
+  void TearDown() override {
+    if (started) ui::wx::stopToolkit();
+    started = false;
+  }
+};
+
+const auto* environment = testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+} // namespace
+
+bool toolkitStarted() { return started; }
+
+void settle() {
+  for (int round = 0; round < 3; ++round) {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+bool settleUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    settle();
+    wxMilliSleep(5);
+  }
+  return true;
+}
+
+} // namespace gui_test

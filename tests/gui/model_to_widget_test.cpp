@@ -1,0 +1,166 @@
+// Changes the program makes to the models reach the widgets.
+
+#include "tests/gui/every_kind.h"
+#include "tests/gui/gui_test.h"
+
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/mstream.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+using namespace gui_test;
+
+namespace {
+
+class ModelToWidget : public GuiTest {
+protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    if (IsSkipped()) return;
+    window = open(everyKindDesign());
+  }
+  void TearDown() override {
+    window.reset();
+    GuiTest::TearDown();
+  }
+  std::unique_ptr<ui::Window> window;
+};
+
+std::string pngOf(int width, int height) {
+  wxImage image(width, height);
+  image.SetRGB(wxRect(0, 0, width, height), 200, 30, 40);
+  wxMemoryOutputStream out;
+  image.SaveFile(out, wxBITMAP_TYPE_PNG);
+  std::string bytes(out.GetSize(), '\0');
+  out.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+} // namespace
+
+TEST_F(ModelToWidget, CaptionsChecksAndVisibility) {
+  window->setCaption("新标题");
+  window->get<ui::CheckBox>("选择框1").setCaption("关闭命令");
+  window->get<ui::CheckBox>("选择框1").setChecked(false);
+  window->control("按钮1").setVisible(false);
+  window->control("按钮2").setEnabled(true);
+  EXPECT_EQ(frameOf(*window).GetTitle(), wx("新标题"));
+  EXPECT_EQ(widget(*window, "选择框1")->GetLabel(), wx("关闭命令"));
+  EXPECT_FALSE(widget<wxCheckBox>(*window, "选择框1")->GetValue());
+  EXPECT_FALSE(widget(*window, "按钮1")->IsShown());
+  EXPECT_TRUE(widget(*window, "按钮2")->IsEnabled());
+
+  window->control("分组框1").setVisible(false);
+  EXPECT_FALSE(widget(*window, "选择框1")->IsShownOnScreen()) << "hiding a group box hides what it holds";
+}
+
+TEST_F(ModelToWidget, RadioButtonsFollowTheirGroup) {
+  auto& typing = window->get<ui::RadioButton>("单选框1");
+  auto& mixed = window->get<ui::RadioButton>("单选框2");
+  typing.setChecked(true);
+  EXPECT_TRUE(widget<wxRadioButton>(*window, "单选框1")->GetValue());
+  EXPECT_FALSE(widget<wxRadioButton>(*window, "单选框2")->GetValue());
+  typing.setChecked(false);
+  EXPECT_FALSE(widget<wxRadioButton>(*window, "单选框1")->GetValue()) << "a group may be left with none selected";
+  EXPECT_FALSE(mixed.isChecked());
+}
+
+TEST_F(ModelToWidget, ItemsAndSelections) {
+  auto& list = window->get<ui::ListBox>("列表框1");
+  list.setItems({"[甲]", "[乙]"});
+  list.addItem("[丙]");
+  list.select(2);
+  auto* listWidget = widget<wxListBox>(*window, "列表框1");
+  ASSERT_EQ(listWidget->GetCount(), 3u);
+  EXPECT_EQ(listWidget->GetString(2), wx("[丙]"));
+  EXPECT_EQ(listWidget->GetSelection(), 2);
+  list.select(-1);
+  EXPECT_EQ(listWidget->GetSelection(), wxNOT_FOUND);
+
+  window->get<ui::ComboBox>("组合框1").select(2);
+  EXPECT_EQ(widget<wxChoice>(*window, "组合框1")->GetSelection(), 2);
+
+  auto& report = window->get<ui::ReportList>("超级列表框1");
+  report.setRows({{"打开", "0"}, {"关闭", "1"}});
+  report.select(1);
+  auto* reportWidget = widget<wxListCtrl>(*window, "超级列表框1");
+  ASSERT_EQ(reportWidget->GetItemCount(), 2);
+  EXPECT_EQ(reportWidget->GetItemText(1, 1), wx("1"));
+  EXPECT_EQ(reportWidget->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+
+  window->get<ui::TabControl>("选择夹1").select(1);
+  EXPECT_EQ(widget<wxNotebook>(*window, "选择夹1")->GetSelection(), 1);
+}
+
+TEST_F(ModelToWidget, TextSliderAndStatusPanes) {
+  window->get<ui::EditBox>("编辑框2").append("\r\n第三行");
+  EXPECT_EQ(widget<wxTextCtrl>(*window, "编辑框2")->GetValue(), wx("第一行\n第二行\n第三行"));
+
+  auto& slider = window->get<ui::Slider>("滑块条1");
+  slider.setRange(0, 10);
+  slider.setPosition(7);
+  EXPECT_EQ(widget<wxSlider>(*window, "滑块条1")->GetMax(), 10);
+  EXPECT_EQ(widget<wxSlider>(*window, "滑块条1")->GetValue(), 7);
+
+  window->get<ui::StatusBar>("状态条1").setPaneText(1, "状态:正在控制");
+  EXPECT_EQ(widget<wxStatusBar>(*window, "状态条1")->GetStatusText(1), wx("状态:正在控制"));
+}
+
+TEST_F(ModelToWidget, ControlsMoveWhereTheModelPutsThem) {
+  window->control("按钮1").setRect({100, 320, 90, 30});
+  EXPECT_EQ(widget(*window, "按钮1")->GetRect(), wxRect(100, 320, 90, 30));
+  window->control("选择框1").setRect({20, 14, 70, 24});
+  EXPECT_EQ(widget(*window, "选择框1")->GetPosition(), wxPoint(20, 14)) << "inside its group box";
+}
+
+TEST_F(ModelToWidget, WindowPlaceVisibilityAndTopmost) {
+  window->move(120, 90);
+  EXPECT_EQ(frameOf(*window).GetPosition(), wxPoint(120, 90));
+  window->setOnTop(true);
+  EXPECT_TRUE(frameOf(*window).HasFlag(wxSTAY_ON_TOP));
+  window->setOnTop(false);
+  EXPECT_FALSE(frameOf(*window).HasFlag(wxSTAY_ON_TOP));
+  window->hide();
+  EXPECT_FALSE(frameOf(*window).IsShown());
+  window->show();
+  EXPECT_TRUE(frameOf(*window).IsShown());
+}
+
+TEST_F(ModelToWidget, PictureShowsTheImageScaledAndTheDrawingOverIt) {
+  auto& picture = window->get<ui::PictureBox>("图片框1");
+  picture.setImage(pngOf(30, 15));
+  picture.setDrawing({ui::FillRect{{10, 10, 20, 20}, ui::rgb(0, 255, 0)}});
+  wxBitmap shot(300, 150);
+  {
+    wxMemoryDC dc(shot);
+    widget<ui::wx::Canvas>(*window, "图片框1")->render(dc);
+  }
+  const wxImage image = shot.ConvertToImage();
+  EXPECT_EQ(wxColour(image.GetRed(200, 100), image.GetGreen(200, 100), image.GetBlue(200, 100)), wxColour(200, 30, 40))
+      << "the 30x15 picture fills the whole box";
+  EXPECT_EQ(wxColour(image.GetRed(15, 15), image.GetGreen(15, 15), image.GetBlue(15, 15)), wxColour(0, 255, 0))
+      << "the drawing is painted over it";
+}
+
+TEST_F(ModelToWidget, ClosedWindowIgnoresLaterChanges) {
+  wxWeakRef<wxFrame> frame(&frameOf(*window));
+  int destroying = 0;
+  window->on(ui::Event::Destroying, [&] { ++destroying; });
+  window->close();
+  EXPECT_EQ(destroying, 1);
+  EXPECT_FALSE(frame->IsShown());
+  window->setCaption("无处显示");
+  window->get<ui::EditBox>("编辑框1").setText("无处显示");
+  window->menuItem("开始控制").setCaption("无处显示");
+  settle();
+  EXPECT_FALSE(frame);
+  EXPECT_EQ(ui::wx::WxToolkit::peerOf(*window), nullptr);
+}
