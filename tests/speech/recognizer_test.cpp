@@ -1,0 +1,392 @@
+// The recognizer with the real engine: human recordings, phrases spoken by espeak-ng, speech
+// that is no command, live audio through a private PulseAudio server, training, bad input.
+
+#include "speech/audio/capture.h"
+#include "speech/recognition/speaker_training.h"
+#include "speech/recognition/sphinx_recognizer.h"
+#include "tests/speech/spoken_audio.h"
+#include "tests/support/pulse_server.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace speech {
+namespace {
+
+using testing_support::speak;
+using testing_support::Speaker;
+
+const std::filesystem::path kTestData = "/usr/share/pocketsphinx/test/data";
+
+std::unique_ptr<PhraseDecoder> decoderFor(int language, const std::vector<std::string>& phrases) {
+  std::string error;
+  auto decoder = PhraseDecoder::create({}, language, &error);
+  EXPECT_TRUE(decoder) << error;
+  if (decoder) decoder->setPhrases(phrases);
+  return decoder;
+}
+
+std::vector<int16_t> recording(const std::filesystem::path& file) {
+  auto samples = readRecording(file);
+  EXPECT_TRUE(samples) << file;
+  return samples.value_or(std::vector<int16_t>{});
+}
+
+// Accepted phrases out of `phrases` spoken by each speaker, as a share.
+double accuracy(PhraseDecoder& decoder, const std::vector<std::string>& phrases,
+                const std::vector<Speaker>& speakers, double noiseDb = 0) {
+  int right = 0, all = 0;
+  for (const auto& speaker : speakers)
+    for (const auto& phrase : phrases) {
+      auto audio = testing_support::padded(speak(phrase, speaker));
+      if (noiseDb > 0) audio = testing_support::withNoise(audio, noiseDb);
+      auto result = decoder.recognize(audio, false);
+      ++all;
+      if (result.accepted && result.phrase == phrase) ++right;
+      else ADD_FAILURE() << "said \"" << phrase << "\" (" << speaker.voice << " " << speaker.rate
+                         << " wpm, pitch " << speaker.pitch << "), heard \"" << result.phrase
+                         << "\" " << result.confidence << (result.accepted ? "" : " rejected");
+    }
+  return double(right) / all;
+}
+
+class Recordings : public ::testing::Test {};
+
+TEST_F(Recordings, HumanCardsAreRecognized) {
+  const std::vector<std::string> phrases = {"ten of clubs", "four queen of clubs", "seven of clubs",
+                                            "five five", "eight of spades four of clubs seven of hearts",
+                                            "ace of hearts", "king of spades", "two of diamonds"};
+  auto decoder = decoderFor(kEnglish, phrases);
+  const char* expected[] = {"ten of clubs", "four queen of clubs", "seven of clubs", "five five",
+                            "eight of spades four of clubs seven of hearts"};
+  for (int i = 0; i < 5; ++i) {
+    auto result = decoder->recognize(recording(kTestData / "cards" / ("00" + std::to_string(i + 1) + ".wav")), true);
+    EXPECT_EQ(result.phrase, expected[i]);
+    EXPECT_TRUE(result.accepted) << result.confidence;
+  }
+}
+
+TEST_F(Recordings, HumanSpeechThatIsNoPhraseIsRejected) {
+  auto decoder = decoderFor(kEnglish, {"ten of clubs", "four queen of clubs", "seven of clubs",
+                                       "eight of spades four of clubs seven of hearts", "go forward ten meters"});
+  for (const auto& entry : std::filesystem::directory_iterator(kTestData / "librivox")) {
+    if (entry.path().extension() != ".wav") continue;
+    auto result = decoder->recognize(recording(entry.path()), false);
+    EXPECT_FALSE(result.accepted) << entry.path() << " taken for " << result.phrase;
+  }
+}
+
+TEST_F(Recordings, ResultIsTheListedElementByteForByte) {
+  auto decoder = decoderFor(kEnglish, {"  Ten of CLUBS! ", "ten of clubs", "five five"});
+  auto result = decoder->recognize(recording(kTestData / "cards" / "001.wav"), false);
+  EXPECT_EQ(result.phrase, "  Ten of CLUBS! ");
+}
+
+TEST(SpokenCommands, EnglishInSeveralVoices) {
+  const auto& phrases = testing_support::englishCommands();
+  auto decoder = decoderFor(kEnglish, phrases);
+  std::vector<std::string> sample(phrases.begin(), phrases.begin() + 16);
+  EXPECT_GE(accuracy(*decoder, sample, {{"en-us", 160, 50}, {"en+f3", 200, 70}}), 0.85);
+}
+
+TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
+  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  ASSERT_EQ(phrases.size(), 99u);
+  auto decoder = decoderFor(kChinese, phrases);
+  EXPECT_TRUE(decoder->unpronounceable().empty());
+  std::vector<std::string> sample;
+  for (std::size_t i = 0; i < phrases.size(); i += 5) sample.push_back(phrases[i]);
+  EXPECT_GE(accuracy(*decoder, sample, {{"cmn-latn-pinyin", 160, 50}, {"cmn-latn-pinyin", 200, 30}}), 0.75);
+  EXPECT_GE(accuracy(*decoder, sample, {{"cmn-latn-pinyin", 160, 50}}, 20), 0.7) << "with noise";
+}
+
+TEST(SpokenCommands, MixedChineseAndEnglishPhrases) {
+  auto decoder = decoderFor(kChinese, {"打开 browser", "关闭 window", "打开文件", "close window"});
+  auto audio = testing_support::padded(speak("打开", testing_support::kMandarin));
+  auto browser = speak("browser", testing_support::kEnglish);
+  audio.insert(audio.end(), browser.begin(), browser.end());
+  EXPECT_EQ(decoder->recognize(testing_support::padded(audio, 0, 0.3), false).phrase, "打开 browser");
+}
+
+TEST(Rejection, EnglishChatterIsNotACommand) {
+  auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
+  int accepted = 0;
+  for (const auto& sentence : testing_support::englishChatter())
+    accepted += decoder->recognize(testing_support::padded(speak(sentence, testing_support::kEnglish)), false).accepted;
+  EXPECT_LE(accepted, 1);
+}
+
+TEST(Rejection, ThresholdIsSettable) {
+  auto decoder = decoderFor(kEnglish, {"ten of clubs", "five five"});
+  auto audio = recording(kTestData / "cards" / "001.wav");
+  decoder->setRejectionThreshold(1.01);
+  EXPECT_FALSE(decoder->recognize(audio, false).accepted);
+  decoder->setRejectionThreshold(0.0);
+  EXPECT_TRUE(decoder->recognize(audio, false).accepted);
+}
+
+TEST(BadInput, PhraseListsThatGiveNothingToHear) {
+  auto decoder = decoderFor(kChinese, {});
+  auto audio = recording(kTestData / "cards" / "001.wav");
+  EXPECT_TRUE(decoder->recognize(audio, false).phrase.empty());
+  decoder->setPhrases({"   ", "?!", "，。"});
+  EXPECT_EQ(decoder->unpronounceable().size(), 3u);
+  EXPECT_TRUE(decoder->recognize(audio, false).phrase.empty());
+}
+
+TEST(BadInput, TenThousandPhrasesStillWork) {
+  std::vector<std::string> phrases;
+  const char* words[] = {"red", "green", "blue", "open", "close", "window", "file", "music", "left", "right"};
+  for (int i = 0; i < 10000; ++i)
+    phrases.push_back(std::string(words[i % 10]) + " " + words[i / 10 % 10] + " " + words[i / 100 % 10] + " " + words[i / 1000]);
+  phrases.push_back("ten of clubs");
+  phrases.push_back("ten of clubs"); // duplicates are harmless
+  auto decoder = decoderFor(kEnglish, phrases);
+  EXPECT_TRUE(decoder->unpronounceable().empty());
+  EXPECT_EQ(decoder->recognize(recording(kTestData / "cards" / "001.wav"), false).phrase, "ten of clubs");
+}
+
+TEST(BadInput, FilesThatAreNoAudio) {
+  testing_support::TempFolder folder;
+  std::ofstream(folder / "text.wav") << "this is not a sound file";
+  std::string error;
+  EXPECT_FALSE(readRecording(folder / "text.wav", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(readRecording(folder / "missing.wav", &error));
+  std::ofstream(folder / "empty.wav");
+  EXPECT_FALSE(readRecording(folder / "empty.wav"));
+}
+
+TEST(BadInput, RecordingsOfAnyRateAndChannelCount) {
+  // 44.1 kHz stereo in, 16 kHz mono out, the same length.
+  std::vector<float> stereo;
+  for (int i = 0; i < 44100; ++i) {
+    float v = 0.5f * std::sin(2 * 3.14159f * 440 * i / 44100.0f);
+    stereo.push_back(v);
+    stereo.push_back(v);
+  }
+  auto mono = toRecognizerFormat(stereo, 2, 44100);
+  EXPECT_NEAR(double(mono.size()), 16000.0, 20.0);
+  EXPECT_NEAR(*std::max_element(mono.begin(), mono.end()), 16383, 300);
+  testing_support::TempFolder folder;
+  ASSERT_TRUE(writeRecording(folder / "a.wav", mono));
+  EXPECT_EQ(readRecording(folder / "a.wav")->size(), mono.size());
+}
+
+TEST(BadInput, MissingModelOrPinyinData) {
+  std::string error;
+  RecognizerSettings noModel;
+  noModel.decoder.modelFolder = "/nonexistent/model";
+  EXPECT_FALSE(PhraseDecoder::create(noModel, kEnglish, &error));
+  EXPECT_NE(error.find("acoustic model"), std::string::npos);
+  RecognizerSettings noPinyin;
+  noPinyin.pinyinDictionary = "/nonexistent/pinyin.dict.yaml";
+  EXPECT_FALSE(PhraseDecoder::create(noPinyin, kChinese, &error));
+  EXPECT_NE(error.find("pinyin"), std::string::npos);
+  EXPECT_TRUE(PhraseDecoder::create(noPinyin, kEnglish, &error));
+
+  SphinxRecognizer recognizer([](std::function<void()> task) { task(); }, nullptr, noPinyin);
+  EXPECT_FALSE(recognizer.start(kChinese));
+  EXPECT_TRUE(recognizer.start(kEnglish));
+  EXPECT_TRUE(recognizer.stop());
+}
+
+// The user-interface thread of a test: tasks the recognizer posts wait here until run.
+class UiQueue {
+public:
+  PostToUi poster() {
+    return [this](std::function<void()> task) {
+      std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+      posted_.notify_all();
+    };
+  }
+  // Runs posted tasks until `done` holds or the time is up.
+  bool runUntil(const std::function<bool()>& done, double seconds = 20) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      std::unique_lock lock(mutex_);
+      if (!posted_.wait_until(lock, end, [&] { return !tasks_.empty(); })) return done();
+      auto task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+    }
+    return true;
+  }
+  std::size_t waiting() {
+    std::lock_guard lock(mutex_);
+    return tasks_.size();
+  }
+  void runAll() {
+    runUntil([&] { return waiting() == 0; }, 0.1);
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::deque<std::function<void()>> tasks_;
+};
+
+AudioSourceFactory saying(std::vector<std::vector<int16_t>> utterances) {
+  return [utterances] {
+    std::vector<int16_t> audio;
+    for (const auto& u : utterances) {
+      auto p = testing_support::padded(u, 0.5, 0.8);
+      audio.insert(audio.end(), p.begin(), p.end());
+    }
+    return createSampleSource(audio, false);
+  };
+}
+
+TEST(Recognizer, ResultsArriveOnThePostedThreadOncePerPhrase) {
+  UiQueue ui;
+  auto card = recording(kTestData / "cards" / "001.wav");
+  auto five = recording(kTestData / "cards" / "004.wav");
+  auto chatter = recording(kTestData / "librivox" / "sense_and_sensibility_01_austen_64kb-0890.wav");
+  SphinxRecognizer recognizer(ui.poster(), saying({card, chatter, five}));
+  std::vector<std::string> heard;
+  auto uiThread = std::this_thread::get_id();
+  recognizer.setResultHandler([&](const std::string& phrase) {
+    EXPECT_EQ(std::this_thread::get_id(), uiThread);
+    heard.push_back(phrase);
+  });
+  recognizer.setPhraseList({"ten of clubs", "five five", "seven of hearts"});
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  EXPECT_TRUE(recognizer.isListening());
+  ui.runUntil([&] { return heard.size() >= 2; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ui.runAll();
+  EXPECT_EQ(heard, (std::vector<std::string>{"ten of clubs", "five five"}));
+  EXPECT_TRUE(recognizer.stop());
+  EXPECT_FALSE(recognizer.isListening());
+}
+
+TEST(Recognizer, NothingReachesAHandlerAfterStopOrDestruction) {
+  UiQueue ui;
+  auto card = recording(kTestData / "cards" / "001.wav");
+  int results = 0;
+  {
+    SphinxRecognizer recognizer(ui.poster(), saying({card}));
+    recognizer.setResultHandler([&](const std::string&) { ++results; });
+    recognizer.setPhraseList({"ten of clubs"});
+    ASSERT_TRUE(recognizer.start(kEnglish));
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ui.waiting() == 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(ui.waiting(), 1u); // posted, not yet run
+    recognizer.stop();
+    ui.runAll();
+    EXPECT_EQ(results, 0);
+    ASSERT_TRUE(recognizer.start(kEnglish));
+    while (ui.waiting() == 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } // destroyed with a result still posted
+  ui.runAll();
+  EXPECT_EQ(results, 0);
+}
+
+TEST(Recognizer, ChangingThePhraseListWhileListening) {
+  UiQueue ui;
+  auto card = recording(kTestData / "cards" / "001.wav");
+  SphinxRecognizer recognizer(ui.poster(), saying({card}));
+  std::vector<std::string> heard;
+  recognizer.setResultHandler([&](const std::string& p) { heard.push_back(p); });
+  ASSERT_TRUE(recognizer.start(kEnglish)); // no phrases yet: hears nothing
+  recognizer.setPhraseList({"ten of clubs", "five five"});
+  recognizer.stop();
+  ASSERT_TRUE(recognizer.start(kChinese)); // a language switch keeps the phrases
+  ui.runUntil([&] { return !heard.empty(); });
+  EXPECT_EQ(heard, std::vector<std::string>{"ten of clubs"});
+}
+
+TEST(Recognizer, NoAudioServerIsAnErrorNotACrash) {
+  testing_support::TempFolder folder;
+  setenv("PULSE_SERVER", ("unix:" + (folder / "nothing").string()).c_str(), 1);
+  UiQueue ui;
+  SphinxRecognizer recognizer(ui.poster(), [] { return createPulseCapture(); });
+  recognizer.setPhraseList({"ten of clubs"});
+  EXPECT_TRUE(recognizer.start(kEnglish));
+  EXPECT_FALSE(recognizer.isListening());
+  EXPECT_NE(recognizer.lastError().find("no audio input"), std::string::npos);
+  EXPECT_TRUE(recognizer.stop());
+  unsetenv("PULSE_SERVER");
+}
+
+TEST(Recognizer, HearsAPhrasePlayedThroughPulseAudio) {
+  testing_support::PulseServer server;
+  ASSERT_TRUE(server.running()) << server.error();
+  UiQueue ui;
+  SphinxRecognizer recognizer(ui.poster(), [] { return createPulseCapture(testing_support::PulseServer::kMonitor); });
+  std::vector<std::string> heard;
+  recognizer.setResultHandler([&](const std::string& p) { heard.push_back(p); });
+  recognizer.setPhraseList({"ten of clubs", "five five", "seven of clubs"});
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  ASSERT_TRUE(recognizer.isListening()) << recognizer.lastError();
+  std::thread player([&] {
+    ASSERT_TRUE(testing_support::playIntoSink(testing_support::padded(recording(kTestData / "cards" / "003.wav"), 0.3, 0.6), 16000));
+  });
+  ui.runUntil([&] { return !heard.empty(); }, 30);
+  player.join();
+  recognizer.stop();
+  EXPECT_EQ(heard, std::vector<std::string>{"seven of clubs"});
+}
+
+TEST(Training, AdaptsToAnUnusualSpeaker) {
+  const auto& phrases = testing_support::englishCommands();
+  std::vector<std::string> taught(phrases.begin(), phrases.begin() + 12);
+  // The speaker: very high and fast. Takes differ a little in pace and pitch, as people do.
+  const Speaker take1{"en+f4", 230, 95}, take2{"en+f4", 240, 99}, take3{"en+f4", 220, 90};
+  std::vector<TrainingRecording> recordings;
+  for (const auto& p : taught) recordings.push_back({p, testing_support::padded(speak(p, take1))});
+  std::string error;
+  auto profile = trainSpeaker(recordings, phrases, kEnglish, {}, &error);
+  ASSERT_TRUE(profile) << error;
+  EXPECT_EQ(profile->templates.size(), taught.size());
+
+  testing_support::TempFolder folder;
+  ASSERT_TRUE(saveSpeakerProfile(folder.path(), *profile));
+  auto loaded = loadSpeakerProfile(folder.path());
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->warp, profile->warp);
+  EXPECT_EQ(loaded->templates.size(), profile->templates.size());
+
+  RecognizerSettings adapted;
+  adapted.profileFolder = folder.path();
+  std::string why;
+  auto before = PhraseDecoder::create({}, kEnglish, &why);
+  auto after = PhraseDecoder::create(adapted, kEnglish, &why);
+  before->setPhrases(phrases);
+  after->setPhrases(phrases);
+  int rightBefore = 0, rightAfter = 0;
+  for (const auto& take : {take2, take3})
+    for (const auto& p : taught) {
+      auto audio = testing_support::withNoise(testing_support::padded(speak(p, take)), 25);
+      auto b = before->recognize(audio, false);
+      auto a = after->recognize(audio, false);
+      rightBefore += b.accepted && b.phrase == p;
+      rightAfter += a.accepted && a.phrase == p;
+    }
+  EXPECT_GT(rightAfter, rightBefore);
+  EXPECT_GE(rightAfter, int(taught.size() * 2 * 0.9));
+}
+
+TEST(Training, NoRecordingsOrAnUnreadableProfile) {
+  std::string error;
+  EXPECT_FALSE(trainSpeaker({}, {"a"}, kEnglish, {}, &error));
+  EXPECT_FALSE(error.empty());
+  testing_support::TempFolder folder;
+  EXPECT_FALSE(loadSpeakerProfile(folder.path()));
+  std::ofstream(folder / "profile.bin") << "orvanta-speaker-1\nshort";
+  EXPECT_FALSE(loadSpeakerProfile(folder.path()));
+}
+
+} // namespace
+} // namespace speech
