@@ -1,0 +1,46 @@
+// Orvanta's composition root: the real toolkit, speech engines and platform services.
+#include "orvanta/shell/main_window_design.h"
+#include "orvanta/shell/orvanta_program.h"
+#include "platform/linux/linux_services.h"
+#include "platform/program_folder.h"
+#include "speech/recognition/sphinx_recognizer.h"
+#include "speech/synthesis/espeak_synthesizer.h"
+#include "ui/wx/application.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// With --trace the program prints "ready" once its window shows, then every recognized phrase
+// with what it added to the log and the control state after it, for scripts and end-to-end
+// tests that watch the program work.
+void traceDispatch(orvanta::OrvantaProgram& program, speech::Recognizer& recognizer) {
+  recognizer.setResultHandler([&program](const std::string& phrase) {
+    ui::Window& w = program.mainWindow().window();
+    auto& log = w.get<ui::EditBox>("编辑框1");
+    size_t before = log.text().size();
+    program.dispatch().dispatchRecognition(phrase);
+    std::string added = log.text().size() > before ? log.text().substr(before) : std::string();
+    while (!added.empty() && (added.back() == '\n' || added.back() == '\r')) added.pop_back();
+    std::printf("heard\t%s\tlog\t%s\tstate\t%s\n", phrase.c_str(), added.c_str(),
+                w.get<ui::StatusBar>("状态条1").paneText(orvanta::kStatePane).c_str());
+    std::fflush(stdout);
+  });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  bool trace = argc > 1 && std::strcmp(argv[1], "--trace") == 0;
+  return ui::wx::runApplication(argc, argv, [trace](ui::Toolkit& toolkit) {
+    platform::LinuxServices services;
+    auto synthesizer = speech::createSynthesizer();
+    auto recognizer = speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
+    orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, services.services(), platform::programFolder());
+    if (trace) traceDispatch(program, *recognizer);
+    if (!program.start(platform::executableName())) return 0;
+    if (trace) toolkit.post([] { std::printf("ready\n"); std::fflush(stdout); }); // runs once the window shows
+    return toolkit.run();
+  });
+}
