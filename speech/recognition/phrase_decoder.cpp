@@ -15,7 +15,7 @@ constexpr double kScoreScale = 6.0;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's
 // templates are at least kTemplateMargin times as far.
-constexpr double kTemplateAccept = 9.0;
+constexpr double kTemplateAccept = 50.0;
 constexpr double kTemplateMargin = 1.15;
 
 double pinyinShare(const std::string& words) {
@@ -64,7 +64,7 @@ void PhraseDecoder::setPhrases(const std::vector<std::string>& phrases) {
   PhraseReader reader([this](const std::string& word) { return decoder_->knowsWord(word); },
                       pinyin_ ? &*pinyin_ : nullptr);
   grammar_ = PhraseGrammar(phrases, reader);
-  decoder_->setGrammar(grammar_.jsgf(), grammar_.words());
+  decoder_->setGrammar(grammar_.alternatives(), grammar_.words());
   setVoiceTemplates(std::move(allTemplates_));
 }
 

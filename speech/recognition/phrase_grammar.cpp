@@ -6,7 +6,6 @@ namespace speech {
 
 PhraseGrammar::PhraseGrammar(const std::vector<std::string>& phrases, const PhraseReader& reader)
     : phrases_(phrases) {
-  std::string alternatives;
   std::unordered_set<std::string> seenWords;
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     auto readings = reader.readings(phrases[i]);
@@ -18,13 +17,9 @@ PhraseGrammar::PhraseGrammar(const std::vector<std::string>& phrases, const Phra
         text += word;
         if (seenWords.insert(word).second) words_.push_back(word);
       }
-      if (!phraseOfReading_.try_emplace(text, i).second) continue;
-      if (!alternatives.empty()) alternatives += "\n  | ";
-      alternatives += text;
+      if (phraseOfReading_.try_emplace(text, i).second) alternatives_.push_back(reading);
     }
   }
-  if (!alternatives.empty())
-    jsgf_ = "#JSGF V1.0;\ngrammar phrases;\npublic <phrase> =\n    " + alternatives + ";\n";
 }
 
 std::optional<std::string> PhraseGrammar::phraseOf(const std::string& words) const {

@@ -1,6 +1,7 @@
 #pragma once
-// The grammar the decoder listens with: every sayable phrase of the list as one alternative,
-// and the way back from the words it hears to the phrase, byte for byte as the list has it.
+// The grammar the decoder listens with: every reading of every sayable phrase of the list as
+// one alternative word sequence, and the way back from the words it hears to the phrase, byte
+// for byte as the list has it.
 
 #include "speech/recognition/phrase_reader.h"
 
@@ -16,9 +17,8 @@ public:
   PhraseGrammar() = default;
   PhraseGrammar(const std::vector<std::string>& phrases, const PhraseReader& reader);
 
-  // A JSGF grammar whose one public rule holds every reading of every sayable phrase; empty
-  // when no phrase can be said.
-  const std::string& jsgf() const { return jsgf_; }
+  // The word sequences to listen for, each once; empty when no phrase can be said.
+  const std::vector<std::vector<std::string>>& alternatives() const { return alternatives_; }
   // Every dictionary word the grammar uses, each once.
   const std::vector<std::string>& words() const { return words_; }
   // The phrases that cannot be said, in list order.
@@ -29,7 +29,7 @@ public:
   std::optional<std::string> phraseOf(const std::string& words) const;
 
 private:
-  std::string jsgf_;
+  std::vector<std::vector<std::string>> alternatives_;
   std::vector<std::string> words_;
   std::vector<std::string> unpronounceable_;
   std::vector<std::string> phrases_;

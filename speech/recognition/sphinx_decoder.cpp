@@ -5,6 +5,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fsg_model.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,8 +92,6 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
   auto grammarArgs = commonArguments(settings);
   grammarArgs.insert(grammarArgs.end(),
                      {"-dict", dictionary.string(), "-wbeam", "1e-60",
-                      // No silence or noise between the words of a phrase: it would
-                      // swallow the weak syllables of a longer phrase.
                       "-fsgusefiller", "no"});
   ps_decoder_t* grammar = makeDecoder(grammarArgs);
   if (!grammar) return fail("the English acoustic model does not load");
@@ -124,7 +123,8 @@ bool SphinxDecoder::knowsWord(const std::string& word) const {
   return known;
 }
 
-bool SphinxDecoder::setGrammar(const std::string& jsgf, const std::vector<std::string>& words) {
+bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alternatives,
+                               const std::vector<std::string>& words) {
   reset();
   for (const auto& word : words) {
     auto syllable = syllableOfPinyinWord(word);
@@ -136,12 +136,36 @@ bool SphinxDecoder::setGrammar(const std::string& jsgf, const std::vector<std::s
     }
   }
   hasGrammar_ = false;
-  if (jsgf.empty()) return true;
-  // A fresh search name each time: the decoder keeps searches by name.
+  if (alternatives.empty()) return true;
+
+  // The grammar is built as a finite-state graph rather than parsed from JSGF text: each
+  // phrase is a chain of words from the start state to the final state, and silence may
+  // stand only before and after the phrase, never between its words (where it would swallow
+  // the weak syllables of a longer phrase). It also builds in a few milliseconds for 10,000
+  // phrases.
+  int32 states = 2;
+  for (const auto& chain : alternatives) states += static_cast<int32>(chain.size()) - 1;
   std::string name = "phrases" + std::to_string(++grammarSerial_);
-  if (ps_set_jsgf_string(grammar_, name.c_str(), jsgf.c_str()) < 0) return false;
-  if (ps_set_search(grammar_, name.c_str()) < 0) return false;
-  if (grammarSerial_ > 1) ps_unset_search(grammar_, ("phrases" + std::to_string(grammarSerial_ - 1)).c_str());
+  fsg_model_t* fsg = fsg_model_init(name.c_str(), ps_get_logmath(grammar_), 1.0f, states);
+  fsg->start_state = 0;
+  fsg->final_state = 1;
+  int32 next = 2;
+  for (const auto& chain : alternatives) {
+    int32 from = fsg->start_state;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      int32 to = i + 1 == chain.size() ? fsg->final_state : next++;
+      fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, chain[i].c_str()));
+      from = to;
+    }
+  }
+  constexpr float kSilenceProbability = 0.005f;
+  fsg_model_add_silence(fsg, "<sil>", fsg->start_state, kSilenceProbability);
+  fsg_model_add_silence(fsg, "<sil>", fsg->final_state, kSilenceProbability);
+  bool set = ps_set_fsg(grammar_, name.c_str(), fsg) >= 0 && ps_set_search(grammar_, name.c_str()) >= 0;
+  fsg_model_free(fsg); // the search keeps its own reference
+  if (!set) return false;
+  if (grammarSerial_ > 1)
+    ps_unset_search(grammar_, ("phrases" + std::to_string(grammarSerial_ - 1)).c_str());
   hasGrammar_ = true;
   return true;
 }

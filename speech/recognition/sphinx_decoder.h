@@ -46,9 +46,10 @@ public:
   // Whether the dictionary holds the word (lower case) or it is a pinyin word.
   bool knowsWord(const std::string& word) const;
 
-  // Listens for this grammar from the next utterance on; pinyin words it uses are added to the
-  // dictionary. False when the grammar does not compile: nothing is heard then.
-  bool setGrammar(const std::string& jsgf, const std::vector<std::string>& words);
+  // Listens for these word sequences from the next utterance on; pinyin words among `words`
+  // are added to the dictionary. False when the grammar cannot be set: nothing is heard then.
+  bool setGrammar(const std::vector<std::vector<std::string>>& alternatives,
+                  const std::vector<std::string>& words);
   bool hasGrammar() const { return hasGrammar_; }
 
   // Live audio: feed 16 kHz mono samples as they come. Returns an utterance whenever the

@@ -1,6 +1,7 @@
 #include "speech/recognition/voice_templates.h"
 
 #include <sphinxbase/cmd_ln.h>
+#include <sphinxbase/err.h>
 #include <sphinxbase/fe.h>
 
 #include <algorithm>
@@ -13,9 +14,10 @@ namespace speech {
 namespace {
 
 // Voiced frames are those within this much log energy (c0) of the loudest frame.
-constexpr float kVoicedRange = 5.0f;
+constexpr float kVoicedRange = 10.0f;
 
 fe_t* makeFrontEnd(double warp) {
+  err_set_logfp(nullptr); // the front end would print its whole configuration
   char warpText[32];
   std::snprintf(warpText, sizeof warpText, "%.4f", warp);
   // The en-us model's own front-end settings, so that templates and decoder hear alike.

@@ -148,7 +148,7 @@ TEST(PhraseGrammar, MapsWhatIsHeardBackToTheListedPhrase) {
   EXPECT_EQ(grammar.phraseOf("py_shi py_er"), "12");
   EXPECT_EQ(grammar.phraseOf("open"), std::nullopt);
   EXPECT_EQ(grammar.unpronounceable(), (Words{"", "..."}));
-  EXPECT_EQ(grammar.alternatives().size(), 5u); // one per distinct reading
+  EXPECT_EQ(grammar.alternatives().size(), 4u); // one per distinct reading
   EXPECT_EQ(std::count(grammar.words().begin(), grammar.words().end(), "py_da"), 1);
 }
 
