@@ -35,7 +35,5 @@ using PlaybackFactory = std::function<std::unique_ptr<Playback>(int sampleRate)>
 std::unique_ptr<Playback> openPulsePlayback(int sampleRate);
 // Plays to nothing, in real time, so that pausing, stopping and waiting behave as with a device.
 std::unique_ptr<Playback> openNullPlayback(int sampleRate);
-// The PulseAudio sink, or the null output when there is no audio server.
-std::unique_ptr<Playback> openDefaultPlayback(int sampleRate);
 
 } // namespace speech

@@ -90,9 +90,4 @@ std::unique_ptr<Playback> openNullPlayback(int sampleRate) {
   return std::make_unique<NullPlayback>(sampleRate);
 }
 
-std::unique_ptr<Playback> openDefaultPlayback(int sampleRate) {
-  if (auto pulse = openPulsePlayback(sampleRate)) return pulse;
-  return openNullPlayback(sampleRate);
-}
-
 } // namespace speech

@@ -57,7 +57,7 @@ public:
   explicit EspeakSynthesizer(PlaybackFactory openPlayback) : openPlayback_(std::move(openPlayback)) {
     std::promise<void> started;
     auto ready = started.get_future();
-    thread_ = std::thread([this, &started] { run(started); });
+    thread_ = std::thread([this, started = std::move(started)]() mutable { run(started); });
     ready.wait();
     settings_.voice = defaultVoice_;
   }
@@ -177,7 +177,7 @@ private:
     defaultVoice_ = defaultVoiceIndex(catalog_);
     started.set_value();
 
-    replaceBrokenPlayback();
+    openPlayback(false);
     std::unique_lock lock(mutex_);
     while (true) {
       wake_.wait(lock, [this] { return quit_ || !waves_.empty() || !speech_.empty(); });
@@ -194,15 +194,16 @@ private:
       lock.lock();
       synthesizing_ = false;
     }
-    for (auto* job : waves_) job->done.set_value(false);
+    for (auto* job : waves_) std::promise<bool>(std::move(job->done)).set_value(false);
     waves_.clear();
   }
 
   void speakJob(EspeakEngine& engine, const SpeechJob& job) {
     const auto& settings = job.settings;
+    openPlayback(true);
     for (const auto& piece : piecesOf(job.text, catalog_[settings.voice])) {
       if (!waitForRoom(engine, job.generation)) return;
-      replaceBrokenPlayback();
+      openPlayback(false);
       engine.synthesize(piece.voice, wordsPerMinute(settings.rate), settings.volume, piece.text,
                         [&](std::span<const int16_t> samples) {
                           std::lock_guard lock(mutex_);
@@ -234,7 +235,9 @@ private:
     waves_.pop_front();
     lock.unlock();
     bool written = writeWave(engine, *job);
-    job->done.set_value(written);
+    // The caller's job ends with its wait; the promise must outlive the call that wakes it.
+    std::promise<bool> done = std::move(job->done);
+    done.set_value(written);
     lock.lock();
   }
 
@@ -249,17 +252,25 @@ private:
   }
 
   // Opens the output the first time, and again when the old one broke (its server went away).
-  void replaceBrokenPlayback() {
+  // Without an audio server the null output stands in; with retryServer, the server is asked
+  // again, as it may have started since (e.g. the program was started before the desktop).
+  void openPlayback(bool retryServer) {
     {
       std::lock_guard lock(mutex_);
-      if (playback_ && playback_->healthy()) return;
+      if (playback_ && playback_->healthy() && !(retryServer && standIn_)) return;
     }
     auto fresh = openPlayback_(sampleRate_);
-    if (!fresh) fresh = openNullPlayback(sampleRate_);
-    std::unique_ptr<Playback> broken;
+    bool standIn = !fresh;
+    if (standIn) {
+      std::lock_guard lock(mutex_);
+      if (standIn_ && playback_) return;
+    }
+    if (standIn) fresh = openNullPlayback(sampleRate_);
+    std::unique_ptr<Playback> old;
     std::lock_guard lock(mutex_);
     if (paused_) fresh->pause();
-    broken = std::exchange(playback_, std::move(fresh));
+    old = std::exchange(playback_, std::move(fresh));
+    standIn_ = standIn;
   }
 
   const PlaybackFactory openPlayback_;
@@ -279,6 +290,7 @@ private:
   bool paused_ = false;
   std::atomic<bool> quit_{false};
   std::unique_ptr<Playback> playback_;
+  bool standIn_ = false; // playback_ is the null output because no server answered
   std::thread thread_;
 };
 

@@ -59,10 +59,6 @@ TEST(NullPlayback, TakesAsLongAsTheAudioAndHonoursPause) {
 TEST(PulsePlayback, IsNotOpenedWithoutAServer) {
   setenv("PULSE_SERVER", "unix:/nonexistent/orvanta/native", 1);
   EXPECT_EQ(speech::openPulsePlayback(kRate), nullptr);
-  auto fallback = speech::openDefaultPlayback(kRate);
-  ASSERT_NE(fallback, nullptr) << "the null output takes its place";
-  fallback->play(tone(0.05));
-  EXPECT_TRUE(eventually([&] { return !fallback->busy(); }));
   unsetenv("PULSE_SERVER");
 }
 

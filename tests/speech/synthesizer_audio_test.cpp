@@ -102,4 +102,21 @@ TEST_F(SynthesizerAudioTest, SpeechAfterPauseAndStopWaitsForResume) {
   EXPECT_TRUE(eventually([&] { return loudestSince(resumed) > kSpeech; }));
 }
 
+TEST(SynthesizerServerStart, SpeechFindsAServerThatStartsLater) {
+  testing_support::TempFolder folder;
+  setenv("PULSE_SERVER", ("unix:" + (folder / "not-yet").string()).c_str(), 1);
+  auto synthesizer = speech::createSynthesizer();
+  synthesizer->speak("nobody hears this");
+  ASSERT_TRUE(eventually([&] { return !synthesizer->isSpeaking(); }));
+
+  PulseServer server; // points PULSE_SERVER at itself
+  ASSERT_TRUE(server.running()) << server.error();
+  MonitorRecorder recorder;
+  synthesizer->speak("now somebody does");
+  EXPECT_TRUE(eventually([&] {
+    auto heard = recorder.samples();
+    return peakLevel(heard, 0, heard.size()) > kSpeech;
+  }));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -52,8 +53,9 @@ struct RecordingPlayback : speech::Playback {
     bool paused = false;
     bool consumes = true; // false: everything stays queued, as with a stalled device
     std::size_t queued = 0;
+    std::atomic<bool> opened = false;
   };
-  explicit RecordingPlayback(std::shared_ptr<Log> shared) : log(std::move(shared)) {}
+  explicit RecordingPlayback(std::shared_ptr<Log> shared) : log(std::move(shared)) { log->opened = true; }
 
   void play(std::span<const int16_t> samples) override {
     std::lock_guard lock(log->mutex);
@@ -254,6 +256,7 @@ TEST_F(SynthesizerTest, StopDropsCurrentAndQueuedSpeech) {
 
 TEST_F(SynthesizerTest, PauseHoldsTheOutputUntilResumeOrReset) {
   synthesizer = makeRecorded();
+  ASSERT_TRUE(eventually([&] { return log->opened.load(); })) << "the output opens on the engine thread";
   EXPECT_EQ(synthesizer->pause(), 1);
   EXPECT_TRUE(log->paused);
   synthesizer->stop();
