@@ -7,22 +7,45 @@
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
 
-TEST(Processes, ListIncludesThisTestOnce) {
-  std::string self = fs::read_symlink("/proc/self/exe").filename().string();
-  auto names = platform::LinuxProcesses().executableNames();
-  EXPECT_EQ(std::count(names.begin(), names.end(), self), 1) << self;
-  for (const auto& name : names) {
-    EXPECT_FALSE(name.empty());
-    EXPECT_EQ(name.find('/'), std::string::npos) << name;
+TEST(Processes, ListHoldsThisTestAndOtherProgramsByFileName) {
+  TempFolder folder;
+  fs::path probe = folder / ("orvanta-probe " + std::to_string(::getpid())); // a name no other process has
+  fs::copy_file("/bin/sleep", probe);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::execl(probe.c_str(), probe.c_str(), "30", nullptr);
+    ::_exit(127);
   }
+  ASSERT_GT(child, 0);
+  auto count = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::count(names.begin(), names.end(), name);
+  };
+  // The child shows the probe's name once it has executed it.
+  std::vector<std::string> names;
+  for (int attempt = 0; attempt < 500 && count(names, probe.filename()) == 0; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    names = platform::LinuxProcesses().executableNames();
+  }
+  EXPECT_EQ(count(names, probe.filename()), 1);
+  // Other copies of this test may run in parallel.
+  EXPECT_GE(count(names, fs::read_symlink("/proc/self/exe").filename()), 1);
+  for (const auto& name : names) EXPECT_EQ(name.find('/'), std::string::npos) << name;
+
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(count(platform::LinuxProcesses().executableNames(), probe.filename()), 0);
 }
 
 TEST(Network, ConnectedExactlyWhenADefaultRouteIsUp) {
