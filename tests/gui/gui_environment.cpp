@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <gtk/gtk.h>
 
 namespace gui_test {
@@ -23,6 +24,10 @@ void failOnAssert(const wxString& file, int line, const wxString& function, cons
 class WxEnvironment : public testing::Environment {
 public:
   void SetUp() override {
+    // No settings daemon to talk to, and no OpenGL for GTK to load: quiet and quick.
+    setenv("GSETTINGS_BACKEND", "memory", 0);
+    setenv("GDK_GL", "disable", 0);
+    setenv("NO_AT_BRIDGE", "1", 0);
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
     started = ui::wx::startToolkit(1, argv);

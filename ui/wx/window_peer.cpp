@@ -110,11 +110,14 @@ void WindowPeer::bindFrameEvents() {
   });
 }
 
-// Where the user moved or sized the frame; the program's own changes are already in the model.
+// Where the frame is now, moved by the user or the window manager. The model follows without
+// moving the frame back: a late report of an earlier place must not undo a later one.
 void WindowPeer::reportRect() {
-  if (applyingRect_ || !frame_->IsShown()) return;
+  if (syncingRect_ || !frame_->IsShown()) return;
   const wxRect r = frame_->GetRect();
+  syncingRect_ = true;
   model_.setRect({r.x, r.y, r.width, r.height});
+  syncingRect_ = false;
 }
 
 void WindowPeer::update(Aspect aspect) {
@@ -122,10 +125,11 @@ void WindowPeer::update(Aspect aspect) {
   switch (aspect) {
   case Aspect::Caption: frame_->SetTitle(toWx(model_.caption())); break;
   case Aspect::Rect: {
+    if (syncingRect_) break;
     const Rect& r = model_.rect();
-    applyingRect_ = true;
+    syncingRect_ = true;
     frame_->SetSize(r.left, r.top, r.width, r.height);
-    applyingRect_ = false;
+    syncingRect_ = false;
     break;
   }
   case Aspect::Visible:

@@ -50,7 +50,7 @@ private:
   std::vector<std::unique_ptr<ControlPeer>> controls_;
   std::unique_ptr<MenuBarPeer> menus_;
   wxGUIEventLoop* modalLoop_ = nullptr;
-  bool applyingRect_ = false;
+  bool syncingRect_ = false; // the frame's place is being passed between frame and model
 };
 
 } // namespace ui::wx
