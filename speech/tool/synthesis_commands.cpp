@@ -53,7 +53,10 @@ bool applyVoiceOptions(speech::Synthesizer& synthesizer, const Arguments& argume
   if (auto name = arguments.option("--voice")) {
     std::string error;
     auto voice = resolveVoice(synthesizer.voices(), *name, error);
-    if (!voice) return usageError(error), false;
+    if (!voice) {
+      usageError(error);
+      return false;
+    }
     synthesizer.selectVoice(*voice);
   }
   auto applyNumber = [&](std::string_view option, int low, int high, auto apply) {
