@@ -31,6 +31,10 @@ std::vector<std::string> commonArguments(const DecoderSettings& s) {
       "-beam",   "1e-80",
       "-pbeam",  "1e-80",
       "-vad_postspeech", std::to_string(s.endSilenceFrames),
+      // Digital silence (exact zeros: pauses in synthetic speech, an idle monitor source)
+      // has no log energy; a little dither keeps the features finite. A fixed seed keeps
+      // both decoders and every run alike.
+      "-dither", "yes", "-seed", "1",
   };
   if (s.warp != 1.0) {
     args.insert(args.end(), {"-warp_type", "inverse_linear", "-warp_params", fixed(s.warp)});
