@@ -6,6 +6,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -56,21 +57,32 @@ struct TimedSynthesizer {
 };
 
 void waitUntilSilent(speech::Synthesizer& synthesizer) {
-  while (synthesizer.isSpeaking()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+  while (synthesizer.isSpeaking()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
+// CPU time of the whole process (mostly the engine thread): on a busy machine, speed per CPU
+// second says more than speed per wall second.
+double processCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 void speechSpeed(benchmark::State& state, const std::string& voice, const std::string& text) {
   TimedSynthesizer timed;
   timed.synthesizer->selectVoice(voice);
   std::size_t audio = 0;
+  double cpuStart = processCpuSeconds();
   for (auto _ : state) {
     *timed.samples = 0;
     timed.synthesizer->speak(text);
     waitUntilSilent(*timed.synthesizer);
     audio += *timed.samples;
   }
-  state.counters["audio_s"] = double(audio) / kSampleRate / double(state.iterations());
-  state.counters["x_realtime"] = benchmark::Counter(double(audio) / kSampleRate, benchmark::Counter::kIsRate);
+  double audioSeconds = double(audio) / kSampleRate;
+  state.counters["audio_s"] = audioSeconds / double(state.iterations());
+  state.counters["x_realtime"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
+  state.counters["x_realtime_cpu"] = audioSeconds / (processCpuSeconds() - cpuStart);
 }
 
 void firstAudio(benchmark::State& state, const std::string& voice, const std::string& text) {
