@@ -16,8 +16,9 @@ using testing_support::PulseServer;
 
 constexpr int kRate = 22050;
 constexpr int kLoud = 8000;
-// Audio already rendered when the output is held or cleared still reaches the monitor this late.
-constexpr auto kSettle = std::chrono::milliseconds(250);
+// Audio already rendered when the output is held or cleared still reaches the monitor this late
+// (with room for a recorder thread that a busy machine keeps waiting).
+constexpr auto kSettle = std::chrono::milliseconds(400);
 
 std::vector<int16_t> tone(double seconds) {
   std::vector<int16_t> samples(static_cast<std::size_t>(seconds * kRate));

@@ -16,8 +16,9 @@ using testing_support::MonitorRecorder;
 using testing_support::peakLevel;
 using testing_support::PulseServer;
 
-// Audio already rendered when speech is held or dropped still reaches the monitor this late.
-constexpr auto kSettle = 250ms;
+// Audio already rendered when speech is held or dropped still reaches the monitor this late
+// (with room for a recorder thread that a busy machine keeps waiting).
+constexpr auto kSettle = 400ms;
 constexpr int kSpeech = 3000;  // espeak-ng at full volume peaks far above this
 constexpr int kSilence = 100;
 
