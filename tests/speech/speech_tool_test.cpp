@@ -1,6 +1,7 @@
 // orvanta-speech run as a user would run it.
 
 #include "tests/speech/wave_check.h"
+#include "tests/support/pulse_server.h"
 #include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
@@ -84,6 +85,17 @@ TEST_F(SpeechToolTest, WritesAWaveWithTheChosenVoiceRateAndVolume) {
   auto quietWave = testing_support::readWave(file);
   EXPECT_LT(quietWave.seconds(), slowWave.seconds() * 0.85);
   EXPECT_LT(testing_support::rootMeanSquare(quietWave.samples), testing_support::rootMeanSquare(slowWave.samples) * 0.2);
+}
+
+TEST_F(SpeechToolTest, SaySpeaksAndWaitsUntilHeard) {
+  testing_support::PulseServer server; // the tool inherits PULSE_SERVER
+  ASSERT_TRUE(server.running()) << server.error();
+  testing_support::MonitorRecorder recorder;
+  auto said = run({"say", "--voice", "0", "你好", "world"});
+  std::size_t atExit = recorder.sampleCount();
+  auto heard = recorder.stop();
+  EXPECT_EQ(said.status, 0) << said.err;
+  EXPECT_GT(testing_support::peakLevel(heard, 0, atExit), 3000) << "spoken before the tool returned";
 }
 
 TEST_F(SpeechToolTest, RejectsWrongCommandLines) {
