@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <X11/Xlib.h>
 #include <gtk/gtk.h>
 
 namespace gui_test {
@@ -30,7 +31,15 @@ public:
     setenv("NO_AT_BRIDGE", "1", 0);
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
+    // An Xvfb started without -noreset resets when its last client leaves, and refuses
+    // connections meanwhile: hold a connection of our own while GTK opens its own.
+    Display* held = nullptr;
+    for (int attempt = 0; attempt < 100 && !held && std::getenv("DISPLAY"); ++attempt) {
+      held = XOpenDisplay(nullptr);
+      if (!held) wxMilliSleep(20);
+    }
     started = ui::wx::startToolkit(1, argv);
+    if (held) XCloseDisplay(held);
     if (started) wxSetAssertHandler(failOnAssert);
   }
   void TearDown() override {
