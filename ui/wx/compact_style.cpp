@@ -7,7 +7,8 @@ namespace ui::wx {
 
 namespace {
 
-// A Chinese font at the designs' 9 pt, and widgets without GTK's generous padding.
+// A Chinese font at the designs' 9 pt, and widgets without GTK's generous padding. Multi-line
+// boxes keep a larger font: designs lay controls over their blank lines, 15 pixels apart.
 constexpr const char* kFont = "WenQuanYi Micro Hei 8";
 constexpr const char* kCss = R"css(
 button { padding: 0 4px; min-height: 0; min-width: 0; }
@@ -22,6 +23,7 @@ notebook tab { padding: 1px 6px; min-height: 0; }
 menubar > menuitem { padding: 2px 6px; min-height: 0; }
 menu menuitem { padding: 3px 6px; min-height: 0; }
 treeview.view { padding-top: 0; padding-bottom: 0; -GtkTreeView-vertical-separator: 0; }
+textview { font-size: 12px; }
 )css";
 
 } // namespace
