@@ -21,7 +21,7 @@ enum class ControlKind {
   HyperLink,        // text that opens its link when clicked
   Button,
   CheckBox,
-  RadioButton,      // radio buttons with the same parent form one group
+  RadioButton,      // radio buttons with the same parent (and tab page) form one group
   EditBox,          // one line, or many lines with Style::multiLine
   ListBox,
   ComboBox,         // a drop-down list: the user picks one of the items

@@ -20,6 +20,15 @@ enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerYes = 6, kAnswerNo = 7 };
 
 inline constexpr const char* kDefaultMessageTitle = "信息：";
 
+// A message box as data: what logic decides to tell the user, shown later with messageBox().
+struct Notice {
+  std::string text;
+  int flags = kOk;
+  std::string title; // empty: the default title
+
+  bool operator==(const Notice&) const = default;
+};
+
 class Dialogs {
 public:
   virtual ~Dialogs() = default;

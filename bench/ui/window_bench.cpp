@@ -21,7 +21,8 @@ ui::WindowDesign thirtyControls() {
   w.caption = "三十个控件";
   w.rect = {20, 20, 640, 420};
   w.visible = false;
-  w.menus = {{.caption = "文件", .items = {{.caption = "打开", .shortcut = "Ctrl+O"}, {.caption = "-"}, {.caption = "退出"}}}};
+  w.menus = {
+      {.caption = "文件", .items = {{.caption = "打开", .shortcut = "Ctrl+O"}, {.caption = "-"}, {.caption = "退出"}}}};
   w.controls.push_back({.kind = K::GroupBox, .name = "分组框1", .caption = "选项", .rect = {330, 10, 300, 200}});
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -29,15 +30,23 @@ ui::WindowDesign thirtyControls() {
     w.controls.push_back({.kind = K::Label, .name = "标签" + n, .caption = "标签" + n, .rect = {10, y, 60, 22}});
     w.controls.push_back({.kind = K::EditBox, .name = "编辑框" + n, .caption = "文字", .rect = {80, y, 120, 22}});
     w.controls.push_back({.kind = K::Button, .name = "按钮" + n, .caption = "按钮" + n, .rect = {210, y, 80, 24}});
-    w.controls.push_back({.kind = i % 2 ? K::RadioButton : K::CheckBox, .name = "选择框" + n, .caption = "选项" + n,
-                          .rect = {10, 20 + i * 28, 120, 24}, .parent = "分组框1"});
+    w.controls.push_back({.kind = i % 2 ? K::RadioButton : K::CheckBox,
+                          .name = "选择框" + n,
+                          .caption = "选项" + n,
+                          .rect = {10, 20 + i * 28, 120, 24},
+                          .parent = "分组框1"});
   }
-  w.controls.push_back({.kind = K::ListBox, .name = "列表框1", .rect = {10, 200, 150, 150},
+  w.controls.push_back({.kind = K::ListBox,
+                        .name = "列表框1",
+                        .rect = {10, 200, 150, 150},
                         .items = {"[打开记事本]", "[关闭窗口]", "[显示桌面]", "[上一页]", "[下一页]"}});
-  w.controls.push_back({.kind = K::ComboBox, .name = "组合框1", .rect = {170, 200, 120, 24}, .items = {"回车", "空格"}});
+  w.controls.push_back(
+      {.kind = K::ComboBox, .name = "组合框1", .rect = {170, 200, 120, 24}, .items = {"回车", "空格"}});
   w.controls.push_back({.kind = K::Slider, .name = "滑块条1", .rect = {170, 240, 120, 24}});
   w.controls.push_back({.kind = K::PictureBox, .name = "图片框1", .rect = {330, 220, 300, 130}});
-  w.controls.push_back({.kind = K::StatusBar, .name = "状态条1", .rect = {0, 360, 630, 24},
+  w.controls.push_back({.kind = K::StatusBar,
+                        .name = "状态条1",
+                        .rect = {0, 360, 630, 24},
                         .panes = {{100, "Orvanta", ""}, {150, "状态:没有控制", ""}}});
   return w;
 }

@@ -5,8 +5,8 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
 #include <X11/Xlib.h>
+#include <cstdlib>
 #include <gtk/gtk.h>
 
 namespace gui_test {
@@ -18,8 +18,8 @@ bool started = false;
 // A wx assertion is a test failure, not a dialog waiting for a click.
 void failOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
                   const wxString& message) {
-  ADD_FAILURE_AT(file.utf8_string().c_str(), line)
-      << "wx assertion in " << function.utf8_string() << ": " << condition.utf8_string() << " " << message.utf8_string();
+  ADD_FAILURE_AT(file.utf8_string().c_str(), line) << "wx assertion in " << function.utf8_string() << ": "
+                                                   << condition.utf8_string() << " " << message.utf8_string();
 }
 
 class WxEnvironment : public testing::Environment {

@@ -46,8 +46,7 @@ protected:
   }
   static wxFrame& frameOf(const ui::Window& window) { return *peerOf(window).frame(); }
 
-  template <class Widget = wxWindow>
-  static Widget* widget(const ui::Window& window, std::string_view name) {
+  template <class Widget = wxWindow> static Widget* widget(const ui::Window& window, std::string_view name) {
     auto* peer = dynamic_cast<ui::wx::ControlPeer*>(window.control(name).peer());
     return peer ? dynamic_cast<Widget*>(peer->widget()) : nullptr;
   }

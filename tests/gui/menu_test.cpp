@@ -31,7 +31,8 @@ protected:
   }
   std::vector<wxString> labels(wxMenu* m) {
     std::vector<wxString> result;
-    for (wxMenuItem* item : m->GetMenuItems()) result.push_back(item->IsSeparator() ? wxString("-") : item->GetItemLabelText());
+    for (wxMenuItem* item : m->GetMenuItems())
+      result.push_back(item->IsSeparator() ? wxString("-") : item->GetItemLabelText());
     return result;
   }
   std::vector<wxString> menuBarLabels() {
@@ -54,8 +55,8 @@ TEST_F(Menus, TreeWithSeparatorsShortcutsAndInitialFlags) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(menuBarLabels(), (std::vector<wxString>{wx("语音控制"), wx("我的菜单"), wx("系统帮助")}))
       << "an invisible menu is left out";
-  EXPECT_EQ(labels(menu("语音控制")),
-            (std::vector<wxString>{wx("开始控制"), wx("暂停控制"), "-", wx("显示最前"), wx("隐藏窗口"), wx("退出程序")}));
+  EXPECT_EQ(labels(menu("语音控制")), (std::vector<wxString>{wx("开始控制"), wx("暂停控制"), "-", wx("显示最前"),
+                                                             wx("隐藏窗口"), wx("退出程序")}));
   wxMenuItem* start = itemOf(window->menuItem("开始控制"));
   EXPECT_EQ(start->GetItemLabel(), wx("开始控制\tCtrl+F1"));
   ASSERT_NE(start->GetAccel(), nullptr);
@@ -126,7 +127,8 @@ TEST_F(Menus, PopUpCopyShowsTheMenuAsItIsNow) {
   window->menuItem("隐藏窗口").setVisible(false);
   std::map<int, ui::MenuItem*> ids;
   auto popup = ui::wx::buildPopupMenu(window->menuItem("语音控制"), ids);
-  EXPECT_EQ(labels(popup.get()), (std::vector<wxString>{wx("开始控制"), wx("暂停控制"), "-", wx("显示最前"), wx("退出程序")}));
+  EXPECT_EQ(labels(popup.get()),
+            (std::vector<wxString>{wx("开始控制"), wx("暂停控制"), "-", wx("显示最前"), wx("退出程序")}));
   wxMenuItem* pause = popup->FindItemByPosition(1);
   EXPECT_TRUE(pause->IsEnabled());
   EXPECT_EQ(ids.at(pause->GetId()), &window->menuItem("暂停控制"));

@@ -4,8 +4,8 @@
 #include "tests/gui/gui_test.h"
 
 #include <wx/checkbox.h>
-#include <wx/dcmemory.h>
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/mstream.h>

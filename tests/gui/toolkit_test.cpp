@@ -7,8 +7,8 @@
 
 #include <thread>
 #include <wx/button.h>
-#include <wx/textctrl.h>
 #include <wx/taskbar.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 using namespace gui_test;

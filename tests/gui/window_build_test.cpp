@@ -8,7 +8,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/hyperlink.h>
-#include <wx/generic/hyperlink.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -84,7 +83,8 @@ TEST_F(WindowBuild, ControlsLiveInTheirParents) {
 }
 
 TEST_F(WindowBuild, ControlsInsideSitAtTheirOffsetOnTheScreen) {
-  ASSERT_TRUE(settleUntil([&] { return frameOf(*window).IsShown() && widget(*window, "选择框1")->GetScreenPosition() != wxPoint(0, 0); }));
+  ASSERT_TRUE(settleUntil(
+      [&] { return frameOf(*window).IsShown() && widget(*window, "选择框1")->GetScreenPosition() != wxPoint(0, 0); }));
   settle();
   auto offset = [&](const char* child, const char* parent) {
     return widget(*window, child)->GetScreenPosition() - widget(*window, parent)->GetScreenPosition();

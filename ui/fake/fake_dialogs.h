@@ -27,7 +27,7 @@ public:
   };
 
   std::vector<MessageBox> messageBoxes;
-  std::deque<int> answers;                           // next message box answers; default: Yes or OK
+  std::deque<int> answers; // next message box answers; default: Yes or OK
   std::vector<FileDialog> fileDialogs;
   std::deque<std::optional<std::string>> fileAnswers; // next file dialog answers; default: cancel
 

@@ -26,7 +26,6 @@ public:
   void render(wxDC& dc);
 
 private:
-
   Lifetime lifetime_;
   std::function<const DrawList&()> drawing_;
   wxImage picture_;

@@ -14,7 +14,8 @@ namespace {
 
 class HtmlBrowserPeer : public ControlPeer {
 public:
-  HtmlBrowserPeer(HtmlBrowser& browser, wxPanel* holder) : ControlPeer(browser, holder), browser_(browser), holder_(holder) {
+  HtmlBrowserPeer(HtmlBrowser& browser, wxPanel* holder)
+      : ControlPeer(browser, holder), browser_(browser), holder_(holder) {
     showPage();
   }
 
@@ -25,9 +26,6 @@ public:
       ControlPeer::update(aspect);
     if (aspect == Aspect::Visible) showPage();
   }
-
-  // nullptr until the browser was needed.
-  wxWebView* webView() const { return view_; }
 
 private:
   void showPage(bool navigated = false) {

@@ -5,7 +5,6 @@
 #include "ui/wx/text.h"
 
 #include <wx/hyperlink.h>
-#include <wx/generic/hyperlink.h>
 
 namespace ui::wx {
 
@@ -13,7 +12,8 @@ namespace {
 
 class HyperLinkPeer : public ControlPeer {
 public:
-  HyperLinkPeer(HyperLink& link, wxGenericHyperlinkCtrl* widget) : ControlPeer(link, widget), link_(link), widget_(widget) {}
+  HyperLinkPeer(HyperLink& link, wxGenericHyperlinkCtrl* widget)
+      : ControlPeer(link, widget), link_(link), widget_(widget) {}
 
   void update(Aspect aspect) override {
     if (aspect == Aspect::Link)
@@ -33,9 +33,9 @@ private:
 } // namespace
 
 std::unique_ptr<ControlPeer> makeHyperLinkPeer(HyperLink& link, wxWindow* parent, const Lifetime& lifetime) {
-  auto* widget = new wxGenericHyperlinkCtrl(parent, wxID_ANY, toWx(link.caption()), HyperLinkPeer::urlOf(link),
-                                            designedPosition(link), designedSize(link),
-                                            wxBORDER_NONE | wxHL_ALIGN_LEFT);
+  auto* widget =
+      new wxGenericHyperlinkCtrl(parent, wxID_ANY, toWx(link.caption()), HyperLinkPeer::urlOf(link),
+                                 designedPosition(link), designedSize(link), wxBORDER_NONE | wxHL_ALIGN_LEFT);
   applyCommonState(link, *widget);
   bindWhileAlive(*widget, wxEVT_HYPERLINK, lifetime, [&link](wxHyperlinkEvent& event) {
     if (link.handles(Event::Clicked))

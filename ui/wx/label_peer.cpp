@@ -9,8 +9,8 @@
 namespace ui::wx {
 
 std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent) {
-  auto* widget = new wxStaticText(parent, wxID_ANY, toWx(label.caption()), designedPosition(label),
-                                  designedSize(label), wxST_NO_AUTORESIZE);
+  auto* widget = new wxStaticText(parent, wxID_ANY, toWx(label.caption()), designedPosition(label), designedSize(label),
+                                  wxST_NO_AUTORESIZE);
   applyCommonState(label, *widget);
   return std::make_unique<ControlPeer>(label, widget);
 }

@@ -17,8 +17,7 @@ wxArrayString itemsOf(const ItemControl& list) {
 }
 
 // Works for wxListBox and wxChoice alike.
-template <class Widget>
-class ItemsPeer : public ControlPeer {
+template <class Widget> class ItemsPeer : public ControlPeer {
 public:
   ItemsPeer(ItemControl& list, Widget* widget) : ControlPeer(list, widget), list_(list), widget_(widget) {
     widget_->SetSelection(list_.selection());
@@ -48,11 +47,13 @@ void reportSelection(ItemControl& list, int selection) {
 } // namespace
 
 std::unique_ptr<ControlPeer> makeListBoxPeer(ListBox& list, wxWindow* parent, const Lifetime& lifetime) {
-  auto* widget = new wxListBox(parent, wxID_ANY, designedPosition(list), designedSize(list), itemsOf(list), wxLB_SINGLE);
+  auto* widget =
+      new wxListBox(parent, wxID_ANY, designedPosition(list), designedSize(list), itemsOf(list), wxLB_SINGLE);
   applyCommonState(list, *widget);
   bindWhileAlive(*widget, wxEVT_LISTBOX, lifetime,
                  [&list, widget](wxCommandEvent&) { reportSelection(list, widget->GetSelection()); });
-  bindWhileAlive(*widget, wxEVT_LISTBOX_DCLICK, lifetime, [&list](wxCommandEvent&) { list.raise(Event::DoubleClicked); });
+  bindWhileAlive(*widget, wxEVT_LISTBOX_DCLICK, lifetime,
+                 [&list](wxCommandEvent&) { list.raise(Event::DoubleClicked); });
   return std::make_unique<ItemsPeer<wxListBox>>(list, widget);
 }
 

@@ -123,7 +123,8 @@ void MenuBarPeer::build(const std::vector<std::unique_ptr<MenuItem>>& items, wxM
     auto& peer = *peers_.emplace_back(std::make_unique<MenuItemPeer>(*item, menu, id, siblings));
     byId_[id] = &peer;
     if (peer.submenu())
-      build(item->items(), *peer.submenu(), *siblingLists_.emplace_back(std::make_unique<std::vector<MenuItemPeer*>>()));
+      build(item->items(), *peer.submenu(),
+            *siblingLists_.emplace_back(std::make_unique<std::vector<MenuItemPeer*>>()));
   }
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 class PictureBoxPeer : public ControlPeer {
 public:
-  PictureBoxPeer(PictureBox& picture, Canvas* canvas) : ControlPeer(picture, canvas), picture_(picture), canvas_(canvas) {}
+  PictureBoxPeer(PictureBox& picture, Canvas* canvas)
+      : ControlPeer(picture, canvas), picture_(picture), canvas_(canvas) {}
 
   void update(Aspect aspect) override {
     if (aspect == Aspect::Image)

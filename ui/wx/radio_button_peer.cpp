@@ -45,7 +45,8 @@ std::unique_ptr<ControlPeer> makeRadioButtonPeer(RadioButton& radio, wxWindow* p
   auto* partner = new wxRadioButton(parent, wxID_ANY, wxEmptyString, designedPosition(radio), wxSize(0, 0), wxRB_GROUP);
   partner->Hide();
   // Created right after its partner, the button joins the partner's group.
-  auto* widget = new wxRadioButton(parent, wxID_ANY, toWx(radio.caption()), designedPosition(radio), designedSize(radio));
+  auto* widget =
+      new wxRadioButton(parent, wxID_ANY, toWx(radio.caption()), designedPosition(radio), designedSize(radio));
   wrapButtonCaption(*widget);
   applyCommonState(radio, *widget);
   bindWhileAlive(*widget, wxEVT_RADIOBUTTON, lifetime, [&radio](wxCommandEvent&) { radio.userClick(); });

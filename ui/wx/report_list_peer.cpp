@@ -9,7 +9,8 @@ namespace {
 
 class ReportListPeer : public ControlPeer {
 public:
-  ReportListPeer(ReportList& report, wxListCtrl* widget) : ControlPeer(report, widget), report_(report), widget_(widget) {
+  ReportListPeer(ReportList& report, wxListCtrl* widget)
+      : ControlPeer(report, widget), report_(report), widget_(widget) {
     for (const auto& column : report_.columns()) widget_->AppendColumn(toWx(column));
     showRows();
   }

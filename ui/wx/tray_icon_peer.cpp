@@ -4,9 +4,9 @@
 #include "ui/wx/text.h"
 
 #include <wx/artprov.h>
-#include <wx/window.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace ui::wx {
 
@@ -36,7 +36,8 @@ TrayIconPeer::TrayIconPeer(TrayIcon& model) : model_(model), clicks_(doubleClick
     model_.raise(isDouble ? Event::DoubleClicked : Event::Clicked, pointerArgs(MouseButton::Left));
   });
   // GTK reports the context-menu request, by the right button or the menu key, as a click.
-  Bind(wxEVT_TASKBAR_CLICK, [this](wxTaskBarIconEvent&) { model_.raise(Event::RightUp, pointerArgs(MouseButton::Right)); });
+  Bind(wxEVT_TASKBAR_CLICK,
+       [this](wxTaskBarIconEvent&) { model_.raise(Event::RightUp, pointerArgs(MouseButton::Right)); });
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) { chosen_ = event.GetId(); });
   retry_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
     if (!IsAvailable()) return;

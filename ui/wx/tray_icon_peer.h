@@ -7,7 +7,6 @@
 #include "ui/tray_icon.h"
 #include "ui/wx/double_click.h"
 
-#include <map>
 #include <wx/taskbar.h>
 #include <wx/timer.h>
 

@@ -5,7 +5,8 @@
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
+
+#include <wx/generic/msgdlgg.h> // after msgdlg.h, which it needs
 #include <wx/toplevel.h>
 
 namespace ui::wx {
@@ -17,8 +18,9 @@ wxWindow* activeWindow() {
   return active ? wxGetTopLevelParent(active) : nullptr;
 }
 
-std::optional<std::string> runFileDialog(const WxDialogs::Runner& run, const std::string& filter, const std::string& title,
-                                         const std::string& folder, const std::string& name, long style) {
+std::optional<std::string> runFileDialog(const WxDialogs::Runner& run, const std::string& filter,
+                                         const std::string& title, const std::string& folder, const std::string& name,
+                                         long style) {
   wxFileDialog dialog(activeWindow(), toWx(title), toWx(folder), toWx(name), toWx(toWxWildcard(filter)), style);
   if (run(dialog) != wxID_OK) return std::nullopt;
   return fromWx(dialog.GetPath());
