@@ -7,7 +7,8 @@ namespace ui::wx {
 
 namespace {
 
-// A Chinese font at the designs' 9 pt, and widgets without GTK's generous padding. Multi-line
+// A Chinese font a point below the designs' 9 pt, as WenQuanYi's lines are taller than Windows'
+// and a 24-pixel check box must hold two; widgets without GTK's generous padding. Multi-line
 // boxes keep a larger font: designs lay controls over their blank lines, 15 pixels apart.
 constexpr const char* kFont = "WenQuanYi Micro Hei 8";
 constexpr const char* kCss = R"css(
