@@ -140,6 +140,7 @@ bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alte
     }
   }
   hasGrammar_ = false;
+  wholePhrases_.clear();
   if (alternatives.empty()) return true;
 
   // The grammar is built as a finite-state graph rather than parsed from JSGF text: each
@@ -155,6 +156,9 @@ bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alte
   fsg->final_state = 1;
   int32 next = 2;
   for (const auto& chain : alternatives) {
+    std::string text;
+    for (const auto& word : chain) text += (text.empty() ? "" : " ") + word;
+    wholePhrases_.insert(std::move(text));
     int32 from = fsg->start_state;
     for (std::size_t i = 0; i < chain.size(); ++i) {
       int32 to = i + 1 == chain.size() ? fsg->final_state : next++;
@@ -205,11 +209,21 @@ std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std:
     inUtterance_ = true;
     speechStart_ = recent_.size() > count + kLeadIn ? recent_.size() - count - kLeadIn : 0;
   }
-  if (!speaking && inUtterance_) return finish();
+  if (speaking) pauseStart_ = 0;
+  if (!speaking && inUtterance_) {
+    if (!pauseStart_) pauseStart_ = recent_.size();
+    const std::size_t longestPause = static_cast<std::size_t>(settings_.unfinishedPhraseFrames) * kSampleRate / 100;
+    if (heardWholePhrase() || recent_.size() - pauseStart_ >= longestPause) return finish();
+  }
   if (!inUtterance_ && recent_.size() > kLeadIn * 2) // only the lead-in is worth keeping
     recent_.erase(recent_.begin(), recent_.end() - kLeadIn);
   if (inUtterance_ && recent_.size() - speechStart_ > kMaxRecent) return finish();
   return std::nullopt;
+}
+
+bool SphinxDecoder::heardWholePhrase() const {
+  const char* hyp = ps_get_hyp(grammar_, nullptr);
+  return hyp && wholePhrases_.count(hyp);
 }
 
 std::optional<DecodedUtterance> SphinxDecoder::finish() {
@@ -217,6 +231,7 @@ std::optional<DecodedUtterance> SphinxDecoder::finish() {
   auto result = endUtterances(false);
   result.audio.assign(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
   inUtterance_ = false;
+  pauseStart_ = 0;
   recent_.clear();
   return result;
 }
@@ -227,6 +242,7 @@ void SphinxDecoder::reset() {
     ps_end_utt(phones_);
   }
   inUtterance_ = false;
+  pauseStart_ = 0;
   recent_.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct ps_decoder_s;
@@ -22,6 +23,9 @@ struct DecoderSettings {
   double warp = 1.0;
   // Frames of 10 ms of silence after which an utterance is over: the floor of the latency.
   int endSilenceFrames = 18;
+  // Further frames of silence to wait for the rest of a phrase while what was heard so far is
+  // only the beginning of one ("five" of "five five"): people pause between words.
+  int unfinishedPhraseFrames = 60;
 };
 
 struct DecodedUtterance {
@@ -68,6 +72,7 @@ private:
   SphinxDecoder(const DecoderSettings& settings, ps_decoder_s* grammar, ps_decoder_s* phones);
   void startUtterances();
   DecodedUtterance endUtterances(bool withRunnerUp);
+  bool heardWholePhrase() const;
 
   DecoderSettings settings_;
   ps_decoder_s* grammar_;
@@ -75,8 +80,10 @@ private:
   bool hasGrammar_ = false;
   bool inUtterance_ = false;
   int grammarSerial_ = 0;
+  std::unordered_set<std::string> wholePhrases_; // the word sequences, blank-separated
   std::vector<int16_t> recent_; // audio since the last utterance ended
   std::size_t speechStart_ = 0; // where in recent_ the current utterance began
+  std::size_t pauseStart_ = 0;  // where in recent_ the speaker fell silent; 0 while speaking
 };
 
 } // namespace speech

@@ -259,8 +259,7 @@ AudioSourceFactory saying(std::vector<std::vector<int16_t>> utterances) {
   };
 }
 
-// Disabled: the endpointer splits the second utterance and reports it twice.
-TEST(Recognizer, DISABLED_ResultsArriveOnThePostedThreadOncePerPhrase) {
+TEST(Recognizer, ResultsArriveOnThePostedThreadOncePerPhrase) {
   UiQueue ui;
   auto card = recording(kTestData / "cards" / "001.wav");
   auto five = recording(kTestData / "cards" / "004.wav");
