@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-using common::Notice;
+using ui::Notice;
 
 std::optional<Notice> checkPhraseNotEmpty(std::string_view phrase) {
   if (phrase.empty()) return Notice{"请输入语音命令！"};
@@ -15,7 +15,7 @@ std::optional<Notice> findDuplicatePhrase(CommandLibrary& library, std::string_v
   library.goFirst();
   for (int i = 0, n = library.recordCount(); i < n; ++i) {
     if (library.readField(CommandField::语音命令) == phrase)
-      return Notice{"“" + std::string(phrase) + "”已经被使用,请换成其他文字!", common::kMessageStop, "命令重复:"};
+      return Notice{"“" + std::string(phrase) + "”已经被使用,请换成其他文字!", ui::kIconStop, "命令重复:"};
     library.skip(1);
   }
   return std::nullopt;

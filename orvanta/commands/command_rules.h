@@ -2,7 +2,7 @@
 // The checks the command editor makes before it changes the library, each with the message it
 // shows on failure.
 
-#include "common/notice.h"
+#include "ui/dialogs.h"
 #include "orvanta/commands/command_library.h"
 
 #include <optional>
@@ -12,20 +12,20 @@ namespace orvanta {
 
 inline constexpr int kFirstDeletableOrdinal = 100;
 
-std::optional<common::Notice> checkPhraseNotEmpty(std::string_view phrase);
+std::optional<ui::Notice> checkPhraseNotEmpty(std::string_view phrase);
 
 // Walks the library from record 1 comparing phrases exactly. On a duplicate the cursor stays on
 // the record that holds it; otherwise it ends past the last record.
-std::optional<common::Notice> findDuplicatePhrase(CommandLibrary& library, std::string_view phrase);
+std::optional<ui::Notice> findDuplicatePhrase(CommandLibrary& library, std::string_view phrase);
 
 // The record's own field: a path for type 0, an address for type 1, a text for type 4. Built-in
 // commands cannot be added.
-std::optional<common::Notice> checkAddableRecord(const CommandRecord& record);
+std::optional<ui::Notice> checkAddableRecord(const CommandRecord& record);
 
-std::optional<common::Notice> checkDeletable(const CommandLibrary& library);
+std::optional<ui::Notice> checkDeletable(const CommandLibrary& library);
 
 // The whole add: the checks in the editor's order, then the append. Returns the message to
 // show: a refusal, "添加成功！" or "添加失败！".
-common::Notice addCommand(CommandLibrary& library, const CommandRecord& record);
+ui::Notice addCommand(CommandLibrary& library, const CommandRecord& record);
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #include "orvanta/commands/digit_dictation.h"
 
 #include "common/lenient_number.h"
+#include "orvanta/commands/list_box_lines.h"
 
 #include <cmath>
 
@@ -10,16 +11,6 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 constexpr const char* kSection = "数字范围";
-
-class ListBoxLines : public CommandListBox {
-public:
-  explicit ListBoxLines(ui::ListBox& box) : box_(box) {}
-  void addLine(const std::string& line) override { box_.addItem(line); }
-  void clearLines() override { box_.clear(); }
-
-private:
-  ui::ListBox& box_;
-};
 
 } // namespace
 

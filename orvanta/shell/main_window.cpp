@@ -1,6 +1,7 @@
 #include "orvanta/shell/main_window.h"
 
 #include "common/atomic_file.h"
+#include "orvanta/commands/list_box_lines.h"
 #include "orvanta/shell/artwork.h"
 #include "orvanta/shell/main_window_design.h"
 #include "orvanta/shell/start_rules.h"
@@ -11,17 +12,6 @@ namespace {
 
 constexpr int kFramedHeight = 348; // the news strip at the bottom is cut off until switched on
 constexpr std::string_view kSkinFolder = "界面图片";
-
-// The main window's list box as the command list that the library loads into.
-class CommandListLines : public CommandListBox {
-public:
-  explicit CommandListLines(ui::ListBox& box) : box_(box) {}
-  void addLine(const std::string& line) override { box_.addItem(line); }
-  void clearLines() override { box_.clear(); }
-
-private:
-  ui::ListBox& box_;
-};
 
 } // namespace
 
@@ -80,7 +70,7 @@ bool MainWindow::start(const std::string& ownExecutable) {
   trayIcon.setTooltip(std::string(kProgramTitle) + "\r\n彻底解放您的双手!");
   trayIcon.show();
 
-  CommandListLines lines(w.get<ui::ListBox>("列表框1"));
+  ListBoxLines lines(w.get<ui::ListBox>("列表框1"));
   std::string problems = settings_.problem();
   std::string libraryProblems = loadPhraseList(state_.library, programFolder_, state_.phrases, lines);
   if (!libraryProblems.empty()) problems += (problems.empty() ? "" : "\n") + libraryProblems;

@@ -3,12 +3,12 @@
 #include "tests/orvanta/library_fixture.h"
 
 using namespace orvanta;
-using common::Notice;
+using ui::Notice;
 using testing_support::LibraryTest;
 
 namespace {
 Notice duplicateOf(const std::string& phrase) {
-  return {"“" + phrase + "”已经被使用,请换成其他文字!", common::kMessageStop, "命令重复:"};
+  return {"“" + phrase + "”已经被使用,请换成其他文字!", ui::kIconStop, "命令重复:"};
 }
 } // namespace
 
