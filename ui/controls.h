@@ -16,12 +16,14 @@ class Control : public Element {
 public:
   explicit Control(const ControlDesign& design)
       : kind_(design.kind), name_(design.name), parent_(design.parent), tabPage_(design.tabPage),
-        caption_(design.caption), rect_(design.rect), visible_(design.visible), enabled_(design.enabled) {}
+        caption_(design.caption), rect_(design.rect), visible_(design.visible), enabled_(design.enabled),
+        textStyle_(design.textStyle) {}
 
   ControlKind kind() const { return kind_; }
   const std::string& name() const { return name_; }
   const std::string& parentName() const { return parent_; }
   int tabPage() const { return tabPage_; }
+  const TextStyle& textStyle() const { return textStyle_; }
 
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& caption) { set(caption_, caption, Aspect::Caption); }
@@ -51,6 +53,7 @@ private:
   Rect rect_;
   bool visible_;
   bool enabled_;
+  TextStyle textStyle_;
 };
 
 // Label, transparent label, group box, button: a caption and nothing more.

@@ -41,6 +41,14 @@ struct StatusPane {
   std::string tooltip;
 };
 
+// How a control's text is drawn when not in the default way (labels).
+struct TextStyle {
+  int pointSize = 0;  // 0: the default size
+  bool bold = false;
+  int colour = -1;    // a Windows colour value 0x00BBGGRR; -1: the default colour
+  bool alignRight = false;
+};
+
 // The initial state of a control; what a kind does not use is ignored.
 struct ControlDesign {
   ControlKind kind = ControlKind::Label;
@@ -63,6 +71,7 @@ struct ControlDesign {
   int interval = 0;               // timer, milliseconds
   std::vector<StatusPane> panes;  // status bar
   std::string link;               // hyperlink target, browser address
+  TextStyle textStyle;
 };
 
 struct MenuItemDesign {

@@ -53,8 +53,9 @@ ui::WindowDesign mainWindowDesign() {
   add({.kind = ControlKind::PictureBox, .name = "图片框1", .rect = {0, 0, 450, 250}});
   add({.kind = ControlKind::EditBox, .name = "编辑框1", .rect = {0, 0, 112, 240}, .multiLine = true});
   add({.kind = ControlKind::ListBox, .name = "列表框1", .rect = {112, 0, 112, 240}, .parent = "图片框1"});
+  // The program's name over the skin, in the part the log and the command list leave free.
   add({.kind = ControlKind::TransparentLabel, .name = "透明标签2", .caption = "Orvanta", .rect = {24, 40, 304, 100},
-       .parent = "图片框1"});
+       .parent = "图片框1", .textStyle = {.pointSize = 18, .bold = true, .colour = 0xFFFFFF, .alignRight = true}});
   add({.kind = ControlKind::GroupBox, .name = "分组框2", .rect = {0, 240, 101, 36}});
   add({.kind = ControlKind::RadioButton, .name = "中文单选框", .caption = "中文", .rect = {7, 14, 44, 16},
        .parent = "分组框2", .checked = true});

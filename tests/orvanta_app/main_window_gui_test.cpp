@@ -8,7 +8,10 @@
 #include "tests/gui/gui_test.h"
 #include "tests/support/temp_folder.h"
 
+#include "ui/wx/canvas.h"
+
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -134,4 +137,25 @@ TEST_F(MainWindowGui, TheWindowsOwnCommandsReachTheScreen) {
   settle();
   EXPECT_FALSE(widget(window(), "列表框1")->IsShown());
   EXPECT_EQ(widget(window(), "选择框1")->GetLabel(), wx("显示命令"));
+}
+
+TEST_F(MainWindowGui, TheProgramNameIsPaintedOverTheSkin) {
+  auto* canvas = widget<ui::wx::Canvas>(window(), "图片框1");
+  ASSERT_NE(canvas, nullptr);
+  auto paint = [&] {
+    wxBitmap bitmap(canvas->GetClientSize());
+    wxMemoryDC dc(bitmap);
+    canvas->render(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+  };
+  wxImage withName = paint();
+  window().get("透明标签2").setVisible(false);
+  wxImage without = paint();
+  ASSERT_EQ(withName.GetSize(), without.GetSize());
+  int differing = 0;
+  for (int y = 40; y < 140; ++y)
+    for (int x = 224; x < 328; ++x)
+      differing += withName.GetRed(x, y) != without.GetRed(x, y);
+  EXPECT_GT(differing, 100) << "the name shows in the part of the skin the lists leave free";
 }

@@ -1,6 +1,7 @@
 #include "ui/wx/canvas.h"
 
 #include "ui/wx/draw_list_painter.h"
+#include "ui/wx/text.h"
 
 #include <wx/dcbuffer.h>
 
@@ -56,7 +57,21 @@ void Canvas::render(wxDC& dc) {
       scaled_ = wxBitmap(picture_.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
     dc.DrawBitmap(scaled_, 0, 0);
   }
-  if (*lifetime_) paintDrawList(dc, drawing_());
+  if (!*lifetime_) return;
+  paintDrawList(dc, drawing_());
+  for (const auto& [label, widget] : overlays_) {
+    if (!label->isVisible()) continue;
+    const Rect& r = label->rect();
+    dc.SetFont(widget->GetFont());
+    dc.SetTextForeground(widget->GetForegroundColour());
+    dc.DrawLabel(toWx(label->caption()), wxRect(r.left, r.top, r.width, r.height),
+                 label->textStyle().alignRight ? wxALIGN_RIGHT : wxALIGN_LEFT);
+  }
+}
+
+void Canvas::addOverlay(const Control& label, const wxWindow& widget) {
+  overlays_.emplace_back(&label, &widget);
+  Refresh();
 }
 
 void Canvas::reportMouseTo(Element& element) {

@@ -2,11 +2,14 @@
 // A surface that shows a picture scaled to its size and a drawing over it, double buffered: the
 // picture box's widget and a window's client area. Mouse events go to the element it shows.
 
+#include "ui/controls.h"
 #include "ui/draw_list.h"
 #include "ui/element.h"
 #include "ui/wx/lifetime.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -24,12 +27,16 @@ public:
   void reportMouseTo(Element& element);
   // What a paint shows, drawn on any device context of the canvas's size.
   void render(wxDC& dc);
+  // A transparent label over the picture: the canvas paints its text in the widget's font and
+  // colour (GTK would draw the label's own widget under the picture).
+  void addOverlay(const Control& label, const wxWindow& widget);
 
 private:
   Lifetime lifetime_;
   std::function<const DrawList&()> drawing_;
   wxImage picture_;
   wxBitmap scaled_; // the picture at the current size, made when first painted at that size
+  std::vector<std::pair<const Control*, const wxWindow*>> overlays_;
 };
 
 } // namespace ui::wx

@@ -1,6 +1,6 @@
-// Labels. A GTK label has no window of its own, so a transparent label drawn over a picture box
-// shows the picture through it without further work.
+// Labels, in the design's text style.
 
+#include "ui/wx/canvas.h"
 #include "ui/wx/control_peer.h"
 #include "ui/wx/text.h"
 
@@ -8,9 +8,38 @@
 
 namespace ui::wx {
 
+namespace {
+
+// A transparent label over a picture box: its widget keeps the text, font and colour but stays
+// hidden, and the picture box paints the text over its picture.
+class OverlayLabelPeer : public ControlPeer {
+public:
+  OverlayLabelPeer(Control& label, wxStaticText* widget, Canvas& canvas) : ControlPeer(label, widget), canvas_(canvas) {
+    widget->Hide();
+    canvas.addOverlay(label, *widget);
+  }
+  void update(Aspect) override { canvas_.Refresh(); }
+
+private:
+  Canvas& canvas_;
+};
+
+} // namespace
+
 std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent) {
+  const TextStyle& style = label.textStyle();
   auto* widget = new wxStaticText(parent, wxID_ANY, toWx(label.caption()), designedPosition(label), designedSize(label),
-                                  wxST_NO_AUTORESIZE);
+                                  wxST_NO_AUTORESIZE | (style.alignRight ? wxALIGN_RIGHT : 0));
+  if (style.pointSize > 0 || style.bold) {
+    wxFont font = widget->GetFont();
+    if (style.pointSize > 0) font.SetPointSize(style.pointSize);
+    if (style.bold) font.MakeBold();
+    widget->SetFont(font);
+  }
+  if (style.colour >= 0)
+    widget->SetForegroundColour(wxColour(style.colour & 0xFF, style.colour >> 8 & 0xFF, style.colour >> 16 & 0xFF));
+  if (auto* canvas = dynamic_cast<Canvas*>(parent); canvas && label.kind() == ControlKind::TransparentLabel)
+    return std::make_unique<OverlayLabelPeer>(label, widget, *canvas);
   applyCommonState(label, *widget);
   return std::make_unique<ControlPeer>(label, widget);
 }
