@@ -1,0 +1,151 @@
+// Orvanta measured through the whole running program:
+// - end of speech to action: a phrase of a key command is played into the private PulseAudio
+//   sink that Orvanta listens to; the time runs from the moment the last sample has been
+//   played to the moment the key arrives in the focused test window (with, for the record,
+//   the moment Orvanta reported the phrase as heard);
+// - cold start: from starting the program to its "ready" line (window shown), and its
+//   resident memory (VmRSS) shortly after, with auto control off and on.
+// Runs on $DISPLAY, or on an Xvfb of its own when there is none. Prints figures; arguments
+// are ignored.
+
+#include "tests/orvanta_app/orvanta_rig.h"
+#include "tests/support/pulse_server.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::ChildProcess;
+
+constexpr int kUtterances = 20;
+constexpr int kStarts = 5;
+
+struct KeyCommand {
+  const char* phrase;
+  const char* key;
+};
+// Key commands the recognizer hears reliably from the synthetic voice; harmless in the window.
+constexpr KeyCommand kCommands[] = {{"复制", "c"}, {"向下翻页", "Page_Down"}, {"剪切", "x"}};
+
+double milliseconds(ChildProcess::Clock::duration span) {
+  return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// The value at or below which the fraction `share` of the sorted values lie (nearest rank).
+double quantile(std::vector<double> values, double share) {
+  if (values.empty()) return NAN;
+  std::sort(values.begin(), values.end());
+  auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+void printFigures(const char* what, const std::vector<double>& values, const char* unit) {
+  std::printf("  %-34s n=%-3zu p50 %7.1f  p95 %7.1f  max %7.1f %s\n", what, values.size(), quantile(values, 0.5),
+              quantile(values, 0.95), quantile(values, 1.0), unit);
+}
+
+// An Xvfb of our own when no display is given; it answers once it has printed its number.
+std::unique_ptr<ChildProcess> displayIfMissing() {
+  if (std::getenv("DISPLAY")) return nullptr;
+  auto server = std::make_unique<ChildProcess>(std::vector<std::string>{
+      "Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+  std::size_t mark = 0;
+  auto number = server->waitForLine(mark, [](const std::string&) { return true; }, 20s);
+  if (!number) return nullptr;
+  setenv("DISPLAY", (":" + number->text).c_str(), 1);
+  return server;
+}
+
+void measureColdStart(bool autoControl) {
+  std::vector<double> startMs, residentMb;
+  for (int run = 0; run < kStarts; ++run) {
+    testing_support::OrvantaSandbox sandbox({ORVANTA_BINARY, LIBRARY_SEED, autoControl});
+    if (!sandbox.problem().empty()) {
+      std::printf("  no sandbox: %s\n", sandbox.problem().c_str());
+      return;
+    }
+    testing_support::RunningOrvanta orvanta(sandbox);
+    if (!orvanta.waitUntilReady(20s)) {
+      std::printf("  Orvanta did not become ready:\n%s", orvanta.errorTail().c_str());
+      return;
+    }
+    startMs.push_back(milliseconds(*orvanta.readyAt() - orvanta.launched()));
+    std::this_thread::sleep_for(500ms); // what the first idle moments add
+    residentMb.push_back(static_cast<double>(orvanta.residentKilobytes()) / 1024.0);
+  }
+  std::printf("cold start, auto control %s (GDK_GL=disable):\n", autoControl ? "on" : "off");
+  printFigures("start to window shown", startMs, "ms");
+  printFigures("VmRSS 0.5 s after ready", residentMb, "MB");
+}
+
+void measureLatency() {
+  testing_support::OrvantaSandbox sandbox({ORVANTA_BINARY, LIBRARY_SEED, true});
+  testing_support::RunningOrvanta orvanta(sandbox);
+  if (!sandbox.problem().empty() || !orvanta.waitUntilReady(20s)) {
+    std::printf("  Orvanta did not become ready: %s\n%s", sandbox.problem().c_str(), orvanta.errorTail().c_str());
+    return;
+  }
+  testing_support::KeyEchoWindow window(KEY_ECHO_WINDOW);
+  if (!window.waitUntilFocused(10s)) {
+    std::printf("  the test window did not get the focus\n");
+    return;
+  }
+  testing_support::SinkVoice voice;
+  for (const auto& command : kCommands) voice.samples(command.phrase); // synthesized before any timing
+
+  std::vector<double> toKey, toHeard, heardToKey;
+  std::vector<std::string> misses;
+  for (int n = 0; n < kUtterances; ++n) {
+    const KeyCommand& command = kCommands[n % std::size(kCommands)];
+    std::size_t traceMark = orvanta.process().lineCount();
+    std::size_t windowMark = window.mark();
+    auto spoken = voice.say(command.phrase);
+    if (!spoken) {
+      std::printf("  cannot play into the sink\n");
+      return;
+    }
+    auto heard = orvanta.nextHeard(traceMark, 4s);
+    auto key = heard && heard->phrase == command.phrase ? window.nextKeyDown(windowMark, 2s) : std::nullopt;
+    if (key && key->name == command.key) {
+      toKey.push_back(milliseconds(key->arrived - *spoken));
+      toHeard.push_back(milliseconds(heard->arrived - *spoken));
+      heardToKey.push_back(milliseconds(key->arrived - heard->arrived));
+    } else {
+      misses.push_back(std::string(command.phrase) + " -> " + (heard ? heard->phrase : "(nothing)"));
+    }
+    std::this_thread::sleep_for(300ms); // let the rest of the previous action settle
+  }
+  std::printf("end of speech to action, %d utterances of %zu key commands:\n", kUtterances, std::size(kCommands));
+  printFigures("end of speech -> key in window", toKey, "ms");
+  printFigures("end of speech -> reported heard", toHeard, "ms");
+  printFigures("reported heard -> key in window", heardToKey, "ms");
+  std::printf("  not recognized or no key: %zu", misses.size());
+  for (const auto& miss : misses) std::printf("; %s", miss.c_str());
+  std::printf("\n");
+}
+
+} // namespace
+
+int main() {
+  setenv("GDK_GL", "disable", 1);
+  setenv("GSETTINGS_BACKEND", "memory", 1);
+  auto display = displayIfMissing();
+  testing_support::HeldDisplay held;
+  testing_support::PulseServer pulse;
+  if (!held.open() || !pulse.running()) {
+    std::printf("voice_latency_bench: needs an X display (or Xvfb) and pulseaudio: %s\n", pulse.error().c_str());
+    return 0;
+  }
+  measureLatency();
+  measureColdStart(false);
+  measureColdStart(true);
+  return 0;
+}
