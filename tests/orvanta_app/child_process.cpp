@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,28 +44,33 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
                            const std::filesystem::path& errorFile) {
   int output[2];
   if (::pipe2(output, O_CLOEXEC) != 0) return;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  if (!errorFile.empty())
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
-
+  int errors = errorFile.empty() ? STDERR_FILENO
+                                 : ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   std::vector<std::string> arguments = argv;
   std::vector<std::string> variables = mergedEnvironment(environment);
   auto argumentPointers = pointersTo(arguments);
   auto variablePointers = pointersTo(variables);
-  if (::posix_spawnp(&pid_, arguments[0].c_str(), &actions, &attributes, argumentPointers.data(),
-                     variablePointers.data()) != 0)
-    pid_ = -1;
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
+  pid_t parent = ::getpid();
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    // Only async-signal-safe calls from here on. The child dies with the test process, even
+    // when that crashes, so that no copy of a program outlives its test.
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    int nothing = ::open("/dev/null", O_RDONLY);
+    ::dup2(nothing, STDIN_FILENO);
+    ::dup2(output[1], STDOUT_FILENO);
+    ::dup2(errors >= 0 ? errors : STDERR_FILENO, STDERR_FILENO);
+    ::close_range(3, ~0U, 0);
+    ::execvpe(argumentPointers[0], argumentPointers.data(), variablePointers.data());
+    ::_exit(127);
+  }
+  if (pid_ > 0) ::setpgid(pid_, pid_); // as the child does: whichever runs first
+  if (errors >= 0 && errors != STDERR_FILENO) ::close(errors);
   ::close(output[1]);
   if (pid_ <= 0) {
+    pid_ = -1;
     ::close(output[0]);
     return;
   }

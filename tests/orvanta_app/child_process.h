@@ -1,7 +1,9 @@
 #pragma once
 // A program started for a test, whose standard output is read line by line as it comes, each
 // line stamped with the time it arrived. The program runs in a process group of its own, so
-// that stopping it also ends whatever it started in turn.
+// that stopping it also ends whatever it started in turn, and it is killed when the test
+// process dies. Start children from the thread that will outlive them: the kernel ties the
+// child's life to that thread.
 
 #include <chrono>
 #include <condition_variable>

@@ -182,7 +182,11 @@ std::string KeyEchoWindow::transcript() const {
   return text;
 }
 
-SinkVoice::SinkVoice() = default;
+SinkVoice::SinkVoice() {
+  // A fresh server holds the first stream played into it back by one to two seconds; let that
+  // be a moment of silence rather than the first phrase.
+  playIntoSink(std::vector<int16_t>(speech::kRecognizerRate / 100), speech::kRecognizerRate);
+}
 
 const std::vector<int16_t>& SinkVoice::samples(const std::string& phrase, int variant) {
   static constexpr int kRates[] = {0, -2, 2};

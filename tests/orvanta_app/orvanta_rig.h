@@ -124,6 +124,7 @@ private:
 // per rate, with the silence around it cut, so that playback ends where speech ends.
 class SinkVoice {
 public:
+  // Needs the test sink's server to be running already.
   SinkVoice();
   // Plays the phrase into the sink and returns when the last sample has been played.
   // `variant` picks a speaking rate (0 normal; 1 and 2 a little slower and faster), for a

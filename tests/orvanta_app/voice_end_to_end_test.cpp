@@ -46,6 +46,7 @@ protected:
     ASSERT_EQ(sandbox.problem(), "");
     orvanta = std::make_unique<testing_support::RunningOrvanta>(sandbox);
     ASSERT_TRUE(orvanta->process().started()) << "cannot start " << sandbox.orvanta();
+    voice = std::make_unique<testing_support::SinkVoice>(); // gets the sink going meanwhile
     ASSERT_TRUE(orvanta->waitUntilReady(20s)) << "Orvanta did not show its window:\n" << orvanta->errorTail();
     // The window comes after Orvanta's, so that nothing Orvanta shows takes the focus from it.
     window = std::make_unique<testing_support::KeyEchoWindow>(KEY_ECHO_WINDOW);
@@ -60,7 +61,7 @@ protected:
 
   // Says the phrase until Orvanta hears it; fails the test when it never does.
   Heard say(const std::string& phrase) {
-    auto heard = testing_support::sayUntilHeard(voice, *orvanta, phrase, misheard);
+    auto heard = testing_support::sayUntilHeard(*voice, *orvanta, phrase, misheard);
     if (!heard) {
       ADD_FAILURE() << "Orvanta never heard \"" << phrase << "\"; it heard instead: " << joined(misheard)
                     << "\n" << orvanta->errorTail();
@@ -72,7 +73,7 @@ protected:
   testing_support::HeldDisplay display;
   testing_support::PulseServer pulse;
   testing_support::OrvantaSandbox sandbox{{ORVANTA_BINARY, LIBRARY_SEED, true}};
-  testing_support::SinkVoice voice;
+  std::unique_ptr<testing_support::SinkVoice> voice;
   std::unique_ptr<testing_support::RunningOrvanta> orvanta;
   std::unique_ptr<testing_support::KeyEchoWindow> window;
   std::vector<std::string> misheard;
