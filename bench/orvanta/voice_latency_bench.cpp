@@ -1,8 +1,8 @@
 // Orvanta measured through the whole running program:
 // - end of speech to action: a phrase of a key command is played into the private PulseAudio
 //   sink that Orvanta listens to; the time runs from the moment the last sample has been
-//   played to the moment the key arrives in the focused test window (with, for the record,
-//   the moment Orvanta reported the phrase as heard);
+//   played (the sink's monitor has it then, to the millisecond) to the moment the key arrives
+//   in the focused test window;
 // - cold start: from starting the program to its "ready" line (window shown), and its
 //   resident memory (VmRSS) shortly after, with auto control off and on.
 // Runs on $DISPLAY, or on an Xvfb of its own when there is none. Prints figures; arguments
@@ -101,7 +101,7 @@ void measureLatency() {
   testing_support::SinkVoice voice;
   for (const auto& command : kCommands) voice.samples(command.phrase); // synthesized before any timing
 
-  std::vector<double> toKey, toHeard, heardToKey;
+  std::vector<double> toKey;
   std::vector<std::string> misses;
   for (int n = 0; n < kUtterances; ++n) {
     const KeyCommand& command = kCommands[n % std::size(kCommands)];
@@ -116,8 +116,6 @@ void measureLatency() {
     auto key = heard && heard->phrase == command.phrase ? window.nextKeyDown(windowMark, 2s) : std::nullopt;
     if (key && key->name == command.key) {
       toKey.push_back(milliseconds(key->arrived - *spoken));
-      toHeard.push_back(milliseconds(heard->arrived - *spoken));
-      heardToKey.push_back(milliseconds(key->arrived - heard->arrived));
     } else {
       misses.push_back(std::string(command.phrase) + " -> " + (heard ? heard->phrase : "(nothing)"));
     }
@@ -125,8 +123,6 @@ void measureLatency() {
   }
   std::printf("end of speech to action, %d utterances of %zu key commands:\n", kUtterances, std::size(kCommands));
   printFigures("end of speech -> key in window", toKey, "ms");
-  printFigures("end of speech -> reported heard", toHeard, "ms");
-  printFigures("reported heard -> key in window", heardToKey, "ms");
   std::printf("  not recognized or no key: %zu", misses.size());
   for (const auto& miss : misses) std::printf("; %s", miss.c_str());
   std::printf("\n");

@@ -6,13 +6,12 @@
 // Synthetic speech is not always recognized: a phrase is said again (at another rate) when
 // Orvanta heard something else or nothing. The phrases used are ones it hears reliably.
 
-// GoogleTest first: the X headers pulled in below define macros (None, Bool) that clash with it.
-#include <gtest/gtest.h>
-
 #include "tests/orvanta_app/orvanta_rig.h"
 #include "tests/support/pulse_server.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -61,10 +60,12 @@ protected:
 
   // Says the phrase until Orvanta hears it; fails the test when it never does.
   Heard say(const std::string& phrase) {
-    auto heard = testing_support::sayUntilHeard(*voice, *orvanta, phrase, misheard);
+    std::vector<std::string> instead;
+    auto heard = testing_support::sayUntilHeard(*voice, *orvanta, phrase, instead);
+    misheard.insert(misheard.end(), instead.begin(), instead.end());
     if (!heard) {
-      ADD_FAILURE() << "Orvanta never heard \"" << phrase << "\"; it heard instead: " << joined(misheard)
-                    << "\n" << orvanta->errorTail();
+      ADD_FAILURE() << "Orvanta never heard \"" << phrase << "\"; it heard instead: " << joined(instead) << "\n"
+                    << orvanta->errorTail();
       return {};
     }
     return *heard;
