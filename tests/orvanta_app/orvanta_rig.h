@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;
@@ -97,7 +98,7 @@ private:
 class KeyEchoWindow {
 public:
   struct Key {
-    std::string name;      // GDK key name, lower case: "a", "Page_Down"
+    std::string name;      // GDK key name, letters in lower case: "a", "Page_Down"
     std::string modifiers; // "ctrl", "ctrl+shift" ... or "none"
     ChildProcess::Clock::time_point arrived;
   };
