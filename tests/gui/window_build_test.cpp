@@ -135,6 +135,13 @@ TEST_F(WindowBuild, DesignedTextsAndStates) {
   EXPECT_TRUE(widget(*window, "超文本浏览框1")->GetChildren().empty()) << "no browser engine until it is needed";
 }
 
+TEST_F(WindowBuild, TheBrowserEngineComesWithTheFirstPage) {
+  auto& browser = window->get<ui::HtmlBrowser>("超文本浏览框1");
+  browser.navigate("about:blank");
+  settle();
+  EXPECT_EQ(widget(*window, "超文本浏览框1")->GetChildren().size(), 1u) << "the web view, from its own module";
+}
+
 TEST(WindowFrame, BorderKindsGiveFrameStyles) {
   if (!toolkitStarted()) GTEST_SKIP() << "no display";
   struct Case {

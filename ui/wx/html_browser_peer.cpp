@@ -1,16 +1,35 @@
 // The embedded browser. A web view starts a browser engine process, so it is made only when the
-// control first shows with an address, or is sent to one.
+// control first shows with an address, or is sent to one; its module is loaded at that moment.
 
 #include "ui/wx/control_peer.h"
-#include "ui/wx/text.h"
+#include "ui/wx/web_view_module.h"
 
+#include <wx/dynload.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/webview.h>
+#include <wx/stdpaths.h>
 
 namespace ui::wx {
 
 namespace {
+
+// The module sits beside the program (or, for tests and benchmarks, in the build's program
+// folder next to theirs). Loaded once per process and kept.
+wxPluginLibrary* webViewModule() {
+  static wxPluginLibrary* module = [] {
+    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    wxLogNull quiet; // a missing module only means no web pages
+    for (const wxString& folder : {exe.GetPath(), exe.GetPath() + "/../bin"}) {
+      wxString file = folder + "/" + kWebViewModule + ".so";
+      if (!wxFileName::FileExists(file)) continue;
+      if (auto* library = wxPluginManager::LoadLibrary(file, wxDL_DEFAULT | wxDL_VERBATIM)) return library;
+    }
+    return static_cast<wxPluginLibrary*>(nullptr);
+  }();
+  return module;
+}
 
 class HtmlBrowserPeer : public ControlPeer {
 public:
@@ -30,20 +49,25 @@ public:
 private:
   void showPage(bool navigated = false) {
     if (browser_.address().empty() || (!view_ && !browser_.isVisible() && !navigated)) return;
+    wxPluginLibrary* module = webViewModule();
+    if (!module) return;
     if (!view_) {
-      view_ = wxWebView::New(holder_, wxID_ANY, toWx(browser_.address()));
+      auto create = reinterpret_cast<CreateWebViewFunction>(module->GetSymbol(kCreateWebView));
+      if (!create) return;
+      view_ = create(holder_, browser_.address().c_str());
       auto* sizer = new wxBoxSizer(wxVERTICAL);
       sizer->Add(view_, 1, wxEXPAND);
       holder_->SetSizer(sizer);
       holder_->Layout();
     } else if (navigated) {
-      view_->LoadURL(toWx(browser_.address()));
+      if (auto load = reinterpret_cast<LoadAddressFunction>(module->GetSymbol(kLoadAddress)))
+        load(view_, browser_.address().c_str());
     }
   }
 
   HtmlBrowser& browser_;
   wxPanel* holder_;
-  wxWebView* view_ = nullptr;
+  wxWindow* view_ = nullptr;
 };
 
 } // namespace
