@@ -9,9 +9,10 @@
 #include <fstream>
 #include <pulse/error.h>
 #include <pulse/simple.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -90,17 +91,21 @@ PulseServer::PulseServer() {
   argv.push_back(nullptr);
 
   auto log = folder_ / "server.log";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  int spawned = posix_spawnp(&pid_, "pulseaudio", &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
+  // The server dies with the test process (PR_SET_PDEATHSIG), even when a test crashes.
+  pid_t parent = getpid();
+  pid_ = fork();
+  if (pid_ == 0) {
+    int in = ::open("/dev/null", O_RDONLY);
+    int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
+        dup2(out, STDERR_FILENO) < 0 || prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+      _exit(127);
+    execvpe("pulseaudio", argv.data(), envp.data());
+    _exit(127);
+  }
+  if (pid_ < 0) {
     pid_ = -1;
-    error_ = "cannot start pulseaudio: " + std::string(std::strerror(spawned));
+    error_ = "cannot start pulseaudio: " + std::string(std::strerror(errno));
     return;
   }
 
