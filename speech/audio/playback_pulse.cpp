@@ -116,12 +116,12 @@ private:
   bool contextReady() const { return pa_context_get_state(context_) == PA_CONTEXT_READY; }
 
   bool connectStream() {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(rate_), 1};
-    stream_ = pa_stream_new(context_, "Speech", &spec, nullptr);
+    pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<uint32_t>(rate_), 1};
+    stream_ = pa_stream_new(context_, "Speech", &format, nullptr);
     if (!stream_) return false;
     pa_stream_set_state_callback(stream_, &PulsePlayback::onStreamState, this);
     pa_stream_set_write_callback(stream_, &PulsePlayback::onWrite, this);
-    auto bufferBytes = static_cast<uint32_t>(pa_usec_to_bytes(kServerBuffer, &spec));
+    auto bufferBytes = static_cast<uint32_t>(pa_usec_to_bytes(kServerBuffer, &format));
     auto automatic = static_cast<uint32_t>(-1);
     pa_buffer_attr attributes{automatic, bufferBytes, automatic, automatic, automatic};
     return pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,

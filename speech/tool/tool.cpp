@@ -77,9 +77,9 @@ int runTool(const std::vector<Subcommand>& commands, int argc, char** argv) {
     } else if (!optionsEnded && word.starts_with("--")) {
       auto equals = word.find('=');
       std::string name(word.substr(0, equals));
-      const OptionSpec* spec = findOption(commands, name);
-      if (!spec) return usageError("unknown option " + name);
-      if (spec->valueName.empty()) {
+      const OptionSpec* option = findOption(commands, name);
+      if (!option) return usageError("unknown option " + name);
+      if (option->valueName.empty()) {
         if (equals != std::string_view::npos) return usageError(name + " takes no value");
         arguments.options[name] = "";
       } else if (equals != std::string_view::npos) {

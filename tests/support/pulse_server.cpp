@@ -45,13 +45,13 @@ std::string lastLines(const std::filesystem::path& file, std::size_t count) {
 }
 
 pa_simple* openStream(pa_stream_direction_t direction, const char* device, int rate) {
-  pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(rate), 1};
+  pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<uint32_t>(rate), 1};
   // Small fragments: recorded samples arrive within about 10 ms of being played.
   uint32_t fragment = static_cast<uint32_t>(rate / 100 * sizeof(int16_t));
   pa_buffer_attr attributes{static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                             static_cast<uint32_t>(-1), static_cast<uint32_t>(-1), fragment};
   int error = 0;
-  return pa_simple_new(nullptr, "orvanta-tests", direction, device, "test", &spec, nullptr,
+  return pa_simple_new(nullptr, "orvanta-tests", direction, device, "test", &format, nullptr,
                        direction == PA_STREAM_RECORD ? &attributes : nullptr, &error);
 }
 
