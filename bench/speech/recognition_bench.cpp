@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -19,56 +21,102 @@ using namespace speech;
 using testing_support::Speaker;
 using Clock = std::chrono::steady_clock;
 
-struct Trial {
-  bool command = false;
-  std::string said;
-  Recognition result;
-};
+// What was said: a command of the list, a sentence of chatter or a short remark that is no
+// command. `half` splits each kind in two for tuning the threshold on one and checking it on
+// the other.
+enum class Kind { Command, Chatter, ShortTalk };
 
 struct Utterance {
   std::string said;
-  bool command;
+  Kind kind;
+  int half;
   std::vector<int16_t> audio;
 };
 
-std::vector<Utterance> spoken(const std::vector<std::string>& texts, bool command,
+struct Trial {
+  const Utterance* utterance;
+  Recognition result;
+};
+
+std::vector<Utterance> spoken(const std::vector<std::string>& texts, Kind kind,
                               const std::vector<Speaker>& speakers, double noiseDb = 0) {
   std::vector<Utterance> out;
   for (const auto& speaker : speakers)
-    for (const auto& text : texts) {
-      auto audio = testing_support::padded(testing_support::speak(text, speaker));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      auto audio = testing_support::padded(testing_support::speak(texts[i], speaker));
       if (noiseDb > 0) audio = testing_support::withNoise(audio, noiseDb);
-      out.push_back({text, command, std::move(audio)});
+      out.push_back({texts[i], kind, static_cast<int>(i % 2), std::move(audio)});
     }
   return out;
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Rates {
+  double accuracy = 0;   // commands recognized right and accepted, of all commands
+  double chatter = 0;    // sentences of chatter accepted, of all of them
+  double shortTalk = 0;  // short remarks accepted
+  double falseAccepts = 0; // all non-command speech accepted
+};
+
+// Rates at a threshold over the trials of one half (0, 1) or both (-1).
+Rates ratesAt(const std::vector<Trial>& trials, double threshold, int half) {
+  int counts[3] = {}, accepted[3] = {};
+  for (const auto& t : trials) {
+    if (half >= 0 && t.utterance->half != half) continue;
+    int k = static_cast<int>(t.utterance->kind);
+    ++counts[k];
+    bool taken = !t.result.phrase.empty() && t.result.confidence >= threshold;
+    if (t.utterance->kind == Kind::Command) taken = taken && t.result.phrase == t.utterance->said;
+    accepted[k] += taken;
+  }
+  auto share = [](int part, int all) { return all ? static_cast<double>(part) / all : 0.0; };
+  return {share(accepted[0], counts[0]), share(accepted[1], counts[1]),
+          share(accepted[2], counts[2]), share(accepted[1] + accepted[2], counts[1] + counts[2])};
+}
+
+// The threshold with the best accuracy whose false accepts stay within 5 % on that half.
+double tunedThreshold(const std::vector<Trial>& trials, int half) {
+  double best = 1.0, bestAccuracy = -1;
+  for (int step = 0; step <= 100; ++step) {
+    double threshold = step / 100.0;
+    auto r = ratesAt(trials, threshold, half);
+    if (r.falseAccepts <= 0.05 && r.accuracy > bestAccuracy) {
+      best = threshold;
+      bestAccuracy = r.accuracy;
+    }
+  }
+  return best;
+}
+
 void report(const char* name, PhraseDecoder& decoder, const std::vector<Utterance>& set,
-            double& audioSeconds, double& cpuSeconds) {
+            double& audioSeconds, double& cpu) {
   std::vector<Trial> trials;
   for (const auto& u : set) {
-    auto start = Clock::now();
-    trials.push_back({u.command, u.said, decoder.recognize(u.audio, false)});
-    cpuSeconds += seconds(Clock::now() - start);
-    audioSeconds += u.audio.size() / 16000.0;
+    double start = cpuSeconds();
+    trials.push_back({&u, decoder.recognize(u.audio, false)});
+    cpu += cpuSeconds() - start;
+    audioSeconds += static_cast<double>(u.audio.size()) / kRecognizerRate;
   }
-  std::printf("%s\n  threshold  accuracy  false-accepts\n", name);
-  for (double threshold : {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8}) {
-    int commands = 0, right = 0, chatter = 0, falseAccepts = 0;
-    for (const auto& t : trials) {
-      bool accepted = t.result.confidence >= threshold && !t.result.phrase.empty();
-      if (t.command) {
-        ++commands;
-        right += accepted && t.result.phrase == t.said;
-      } else {
-        ++chatter;
-        falseAccepts += accepted;
-      }
-    }
-    std::printf("  %9.1f  %7.1f %%  %s%.1f %%%s\n", threshold, commands ? 100.0 * right / commands : 0.0,
-                chatter ? "" : "(", chatter ? 100.0 * falseAccepts / chatter : 0.0, chatter ? "" : " no chatter)");
+  auto line = [](const char* label, const Rates& r) {
+    std::printf("  %-28s accuracy %5.1f %%  false accepts %4.1f %% (chatter %4.1f %%, short talk %4.1f %%)\n",
+                label, 100 * r.accuracy, 100 * r.falseAccepts, 100 * r.chatter, 100 * r.shortTalk);
+  };
+  std::printf("%s\n", name);
+  line("decoded right, no rejection", ratesAt(trials, 0.0, -1));
+  line("default threshold 0.5", ratesAt(trials, kDefaultRejectionThreshold, -1));
+  for (int half = 0; half < 2; ++half) {
+    double threshold = tunedThreshold(trials, half);
+    char label[64];
+    std::snprintf(label, sizeof label, "tuned on half %d: %.2f", half, threshold);
+    line(label, ratesAt(trials, threshold, half));
+    line("  checked on the other half", ratesAt(trials, threshold, 1 - half));
   }
 }
 
@@ -82,22 +130,35 @@ void accuracyFigures() {
 
   auto chinese = PhraseDecoder::create({}, speech::kChinese, &error);
   chinese->setPhrases(library);
-  auto zhSet = spoken(library, true, mandarin);
-  auto zhNoisy = spoken(library, true, {mandarin[0]}, 15);
-  auto zhChatter = spoken(testing_support::chineseChatter(), false, mandarin);
-  zhSet.insert(zhSet.end(), zhChatter.begin(), zhChatter.end());
-  report("Chinese library commands (99 x 3 voices) and Chinese chatter (10 x 3)", *chinese, zhSet, audio, cpu);
-  report("Chinese library commands, 15 dB white noise", *chinese, zhNoisy, audio, cpu);
+  auto zhSet = spoken(library, Kind::Command, mandarin);
+  for (auto [texts, kind] : {std::pair{&testing_support::chineseChatter(), Kind::Chatter},
+                             std::pair{&testing_support::chineseShortTalk(), Kind::ShortTalk}}) {
+    auto more = spoken(*texts, kind, mandarin);
+    zhSet.insert(zhSet.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
+  report("Chinese library commands (99 x 3 voices), chatter (10 x 3), short talk (20 x 3)", *chinese, zhSet,
+         audio, cpu);
+  report("Chinese library commands, 15 dB white noise", *chinese,
+         spoken(library, Kind::Command, {mandarin[0]}, 15), audio, cpu);
 
   auto en = PhraseDecoder::create({}, speech::kEnglish, &error);
   en->setPhrases(testing_support::englishCommands());
-  auto enSet = spoken(testing_support::englishCommands(), true, english);
-  auto enChatter = spoken(testing_support::englishChatter(), false, english);
-  enSet.insert(enSet.end(), enChatter.begin(), enChatter.end());
+  auto enSet = spoken(testing_support::englishCommands(), Kind::Command, english);
+  for (auto [texts, kind] : {std::pair{&testing_support::englishChatter(), Kind::Chatter},
+                             std::pair{&testing_support::englishShortTalk(), Kind::ShortTalk}}) {
+    auto more = spoken(*texts, kind, english);
+    enSet.insert(enSet.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
+  int reading = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/usr/share/pocketsphinx/test/data/librivox"))
-    if (entry.path().extension() == ".wav") enSet.push_back({"", false, *readRecording(entry.path())});
-  report("English commands (40 x 3 voices), English chatter (10 x 3) and human readings (5)", *en, enSet, audio, cpu);
-  std::printf("decoding real-time factor, rejection pass included: %.3f\n\n", cpu / audio);
+    if (entry.path().extension() == ".wav")
+      enSet.push_back({"", Kind::Chatter, reading++ % 2, *readRecording(entry.path())});
+  report("English commands (40 x 3 voices), chatter (10 x 3 and 5 human readings), short talk (20 x 3)", *en,
+         enSet, audio, cpu);
+  double load[3] = {};
+  getloadavg(load, 3);
+  std::printf("decoding real-time factor, rejection pass included: %.3f CPU seconds per second of audio"
+              " (load average %.1f %.1f %.1f)\n\n", cpu / audio, load[0], load[1], load[2]);
 }
 
 void latencyFigures() {
@@ -105,7 +166,7 @@ void latencyFigures() {
   auto decoder = PhraseDecoder::create({}, speech::kEnglish, &error);
   decoder->setPhrases(testing_support::englishCommands());
   std::vector<double> latencies;
-  for (const auto& u : spoken(testing_support::englishCommands(), true, {{"en-us", 160, 50}})) {
+  for (const auto& u : spoken(testing_support::englishCommands(), Kind::Command, {{"en-us", 160, 50}})) {
     // Where speech ends: the last sample above the noise floor.
     std::size_t end = u.audio.size();
     while (end > 0 && std::abs(u.audio[end - 1]) < 300) --end;

@@ -6,30 +6,22 @@
 namespace speech {
 namespace {
 
-// The utterance score (grammar minus free phone loop, per frame) where confidence is 0.5.
-// Chinese phrases are said in approximate English phones, so even a phrase that was really
-// said scores lower than an English one; the centre moves with the share of pinyin words.
-constexpr double kEnglishCentre = -20.0;
-constexpr double kChineseCentre = -45.0;
-constexpr double kScoreScale = 6.0;
+// Where confidence is 0.5 (see bench/speech for the figures they were tuned on): the fit of
+// the phrase's words (grammar minus free phone loop, per frame) and the frames of speech heard
+// outside them. Phrases really said fit at -15 to -20 and leave a few frames of speech at their
+// edges; speech that is no phrase, forced onto the nearest one, fits at -40 to -55, or leaves
+// whole words outside it.
+constexpr double kFitCentre = -33.0;
+constexpr double kFitScale = 4.0;
+constexpr double kOutsideCentre = 15.0;
+constexpr double kOutsideScale = 4.0;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's
 // templates are at least kTemplateMargin times as far.
 constexpr double kTemplateAccept = 50.0;
 constexpr double kTemplateMargin = 1.15;
 
-double pinyinShare(const std::string& words) {
-  int all = 0, pinyin = 0;
-  std::size_t start = 0;
-  while (start < words.size()) {
-    std::size_t end = words.find(' ', start);
-    if (end == std::string::npos) end = words.size();
-    ++all;
-    if (!syllableOfPinyinWord(std::string_view(words).substr(start, end - start)).empty()) ++pinyin;
-    start = end + 1;
-  }
-  return all ? static_cast<double>(pinyin) / all : 0.0;
-}
+double logistic(double x) { return 1.0 / (1.0 + std::exp(-x)); }
 
 } // namespace
 
@@ -79,9 +71,9 @@ void PhraseDecoder::setVoiceTemplates(std::vector<VoiceTemplate> templates) {
 }
 
 double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
-  double share = pinyinShare(utterance.words);
-  double centre = kEnglishCentre * (1 - share) + kChineseCentre * share;
-  return 1.0 / (1.0 + std::exp(-(utterance.score - centre) / kScoreScale));
+  double fit = logistic((utterance.fit - kFitCentre) / kFitScale);
+  double extent = logistic((kOutsideCentre - utterance.speechOutside) / kOutsideScale);
+  return std::min(fit, extent);
 }
 
 Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {

@@ -8,7 +8,9 @@
 #include <sphinxbase/fsg_model.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace speech {
 namespace {
@@ -17,24 +19,23 @@ constexpr int kSampleRate = 16000;
 constexpr std::size_t kLeadIn = kSampleRate / 2;        // kept before the detected start
 constexpr std::size_t kMaxRecent = kSampleRate * 30;    // longest utterance kept as audio
 
+// The noise added to all audio (see withNoiseFloor): its standard deviation, about -54 dBFS,
+// and the pole of the low-pass filter that gives it the falling spectrum of a room's noise.
+constexpr double kNoiseFloor = 64.0;
+constexpr double kNoisePole = 0.9;
+
 std::string fixed(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4f", value);
   return text;
 }
 
-// The front-end and search settings both decoders share; the front ends must agree so that
-// both see the same frames and the same start and end of speech.
+// The front-end settings both decoders share; the front ends must agree so that both see the
+// same frames and the same start and end of speech.
 std::vector<std::string> commonArguments(const DecoderSettings& s) {
   std::vector<std::string> args = {
       "-hmm",    (s.modelFolder / "en-us").string(),
-      "-beam",   "1e-80",
-      "-pbeam",  "1e-80",
       "-vad_postspeech", std::to_string(s.endSilenceFrames),
-      // Digital silence (exact zeros: pauses in synthetic speech, an idle monitor source)
-      // has no log energy; a little dither keeps the features finite. A fixed seed keeps
-      // both decoders and every run alike.
-      "-dither", "yes", "-seed", "1",
   };
   if (s.warp != 1.0) {
     args.insert(args.end(), {"-warp_type", "inverse_linear", "-warp_params", fixed(s.warp)});
@@ -53,14 +54,53 @@ ps_decoder_t* makeDecoder(std::vector<std::string> args) {
   return decoder;
 }
 
-long acousticScore(ps_decoder_t* decoder) {
-  long total = 0;
+struct Segment {
+  bool speech; // a word or phone, not silence or noise
+  int first, last; // frames
+  double acoustic;
+};
+
+std::vector<Segment> segmentsOf(ps_decoder_t* decoder) {
+  std::vector<Segment> segments;
   for (ps_seg_t* seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
     int32 ascr = 0, lscr = 0, lback = 0;
     ps_seg_prob(seg, &ascr, &lscr, &lback);
-    total += ascr;
+    int first = 0, last = 0;
+    ps_seg_frames(seg, &first, &last);
+    // Silence and noise are "<sil>", "[NOISE]" in the grammar, "SIL", "+NSN+" in the phone loop.
+    std::string_view word = ps_seg_word(seg);
+    bool speech = !word.empty() && word != "SIL" && word[0] != '<' && word[0] != '[' && word[0] != '+';
+    segments.push_back({speech, first, std::max(first, last), static_cast<double>(ascr)});
   }
-  return total;
+  return segments;
+}
+
+constexpr int kEdgeFrames = 10;
+
+// The grammar's fit over its words and the phone loop's speech outside them.
+void compare(const std::vector<Segment>& grammar, const std::vector<Segment>& phones,
+             DecodedUtterance& result) {
+  int first = -1, last = -1;
+  for (const auto& s : grammar)
+    if (s.speech) {
+      if (first < 0) first = s.first;
+      last = s.last;
+    }
+  if (first < 0) return;
+  auto overlap = [](const Segment& s, int from, int to) {
+    return std::max(0, std::min(s.last, to) - std::max(s.first, from) + 1);
+  };
+  double grammarScore = 0, phoneScore = 0;
+  for (const auto& s : grammar)
+    if (s.first >= first && s.last <= last) grammarScore += s.acoustic;
+  for (const auto& s : phones) {
+    int length = s.last - s.first + 1;
+    phoneScore += s.acoustic * overlap(s, first, last) / length; // a phone across the edge counts in part
+    // Where a phrase begins and ends is uncertain by about a phone, more so in the first
+    // utterance after a start, before the live cepstral mean has adapted.
+    if (s.speech) result.speechOutside += length - overlap(s, first - kEdgeFrames, last + kEdgeFrames);
+  }
+  result.fit = (grammarScore - phoneScore) / (last - first + 1);
 }
 
 std::string runnerUpOf(ps_decoder_t* decoder, const std::string& best) {
@@ -94,9 +134,12 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
 
   err_set_logfp(nullptr); // the engine's own chatter would flood the terminal
   auto grammarArgs = commonArguments(settings);
+  // Wide beams: with the default ones a third of the Chinese phrases, said in approximate
+  // English phones, fell out of the search. The phone loop is a reference only and keeps the
+  // default beams, which cost half as much.
   grammarArgs.insert(grammarArgs.end(),
-                     {"-dict", dictionary.string(), "-wbeam", "1e-60",
-                      "-fsgusefiller", "no"});
+                     {"-dict", dictionary.string(), "-beam", "1e-80", "-pbeam", "1e-80",
+                      "-wbeam", "1e-60", "-fsgusefiller", "no"});
   ps_decoder_t* grammar = makeDecoder(grammarArgs);
   if (!grammar) return fail("the English acoustic model does not load");
   auto phoneArgs = commonArguments(settings);
@@ -191,19 +234,42 @@ DecodedUtterance SphinxDecoder::endUtterances(bool withRunnerUp) {
   result.frames = ps_get_n_frames(grammar_);
   if (hyp && *hyp && result.frames > 0) {
     result.words = hyp;
-    result.score =
-        static_cast<double>(acousticScore(grammar_) - acousticScore(phones_)) / result.frames;
+    compare(segmentsOf(grammar_), segmentsOf(phones_), result);
     if (withRunnerUp) result.runnerUp = runnerUpOf(grammar_, result.words);
   }
   return result;
+}
+
+// Exact digital silence (pauses in synthetic speech, an idle monitor source) and the near
+// silence of a quiet line give the front end spectra that the model never saw in training,
+// where every pause had a room's noise: espeak-spoken Chinese phrases were decoded 75 % right,
+// and with 15 dB of white noise 96 %. PocketSphinx's own dither (half a bit) is far too weak;
+// a floor at about -54 dBFS, below any microphone's own noise, brings 98 %. White noise would
+// do as well for whole recordings, but until the live cepstral mean has adapted (the first
+// utterance after a start) the phone loop hears its flat spectrum as an "f".
+const std::vector<int16_t>& SphinxDecoder::withNoiseFloor(const int16_t* samples,
+                                                          std::size_t count) {
+  std::normal_distribution<double> noise(0.0, kNoiseFloor * std::sqrt(1 - kNoisePole * kNoisePole));
+  floored_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    noiseState_ = kNoisePole * noiseState_ + noise(noiseSource_);
+    floored_[i] = static_cast<int16_t>(std::clamp(samples[i] + noiseState_, -32768.0, 32767.0));
+  }
+  return floored_;
+}
+
+// Both decoders hear the same samples, so that their frames line up.
+void SphinxDecoder::process(const int16_t* samples, std::size_t count, bool wholeUtterance) {
+  const auto& audio = withNoiseFloor(samples, count);
+  ps_process_raw(grammar_, audio.data(), audio.size(), FALSE, wholeUtterance);
+  ps_process_raw(phones_, audio.data(), audio.size(), FALSE, wholeUtterance);
 }
 
 std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std::size_t count) {
   if (!hasGrammar_) return std::nullopt;
   if (recent_.empty() && !inUtterance_) startUtterances();
   recent_.insert(recent_.end(), samples, samples + count);
-  ps_process_raw(grammar_, samples, count, FALSE, FALSE);
-  ps_process_raw(phones_, samples, count, FALSE, FALSE);
+  process(samples, count, false);
   bool speaking = ps_get_in_speech(grammar_);
   if (speaking && !inUtterance_) {
     inUtterance_ = true;
@@ -229,10 +295,21 @@ bool SphinxDecoder::heardWholePhrase() const {
 std::optional<DecodedUtterance> SphinxDecoder::finish() {
   if (!inUtterance_) return std::nullopt;
   auto result = endUtterances(false);
-  result.audio.assign(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
+  std::vector<int16_t> audio(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
   inUtterance_ = false;
   pauseStart_ = 0;
   recent_.clear();
+  // Live decoding normalizes the features by the cepstral mean of the utterances before; the
+  // first one has only the model's guess, and the phone loop hears its quiet edges as
+  // consonants ("seven of clubs" left 17 frames of speech outside, 0 once adapted). That one
+  // is decoded again as a whole, normalized by its own mean.
+  if (!liveMeanAdapted_) {
+    liveMeanAdapted_ = true;
+    startUtterances();
+    process(audio.data(), audio.size(), true);
+    result = endUtterances(false);
+  }
+  result.audio = std::move(audio);
   return result;
 }
 
@@ -249,9 +326,10 @@ void SphinxDecoder::reset() {
 DecodedUtterance SphinxDecoder::decodeWhole(const std::vector<int16_t>& samples,
                                             bool withRunnerUp) {
   reset();
+  noiseSource_.seed(1);
+  noiseState_ = 0;
   startUtterances();
-  ps_process_raw(grammar_, samples.data(), samples.size(), FALSE, TRUE);
-  ps_process_raw(phones_, samples.data(), samples.size(), FALSE, TRUE);
+  process(samples.data(), samples.size(), true);
   auto result = endUtterances(withRunnerUp);
   result.audio = samples;
   return result;

@@ -1,14 +1,16 @@
 #pragma once
 // PocketSphinx with the en-us model, listening for the phrases of a grammar, and a second
-// decoder over a free loop of context-independent phones that scores the same audio. A
-// phrase that was really said scores about as well under the grammar as under the free phone
-// loop; speech that is no phrase is forced onto the nearest phrase and scores far worse. The
-// difference per frame of audio is the utterance's score.
+// decoder over a free loop of context-independent phones that hears the same audio. A phrase
+// that was really said scores about as well under the grammar as under the free phone loop
+// over the frames of its words; speech that is no phrase is forced onto the nearest phrase and
+// scores far worse there, or leaves speech outside the phrase that the grammar files as
+// silence.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -31,7 +33,11 @@ struct DecoderSettings {
 struct DecodedUtterance {
   std::string words;   // what the grammar decoder heard, e.g. "py_da py_kai"; empty for nothing
   std::string runnerUp; // the best other word sequence, when asked for and there is one
-  double score = 0;    // grammar minus phone loop acoustic score per frame; higher is better
+  // Over the frames from the first to the last word: grammar minus phone loop acoustic score
+  // per frame. Higher is better; about 0 when the phrase fits as well as any phones would.
+  double fit = 0;
+  // Frames of speech (phones, not silence or noise) the phone loop hears outside the words.
+  int speechOutside = 0;
   int frames = 0;
   std::vector<int16_t> audio; // the utterance, 16 kHz mono, with a little silence around it
 };
@@ -70,6 +76,8 @@ public:
 
 private:
   SphinxDecoder(const DecoderSettings& settings, ps_decoder_s* grammar, ps_decoder_s* phones);
+  const std::vector<int16_t>& withNoiseFloor(const int16_t* samples, std::size_t count);
+  void process(const int16_t* samples, std::size_t count, bool wholeUtterance);
   void startUtterances();
   DecodedUtterance endUtterances(bool withRunnerUp);
   bool heardWholePhrase() const;
@@ -84,6 +92,10 @@ private:
   std::vector<int16_t> recent_; // audio since the last utterance ended
   std::size_t speechStart_ = 0; // where in recent_ the current utterance began
   std::size_t pauseStart_ = 0;  // where in recent_ the speaker fell silent; 0 while speaking
+  std::mt19937 noiseSource_{1}; // fixed seed: the same audio always decodes the same
+  double noiseState_ = 0;
+  bool liveMeanAdapted_ = false;
+  std::vector<int16_t> floored_;
 };
 
 } // namespace speech

@@ -117,4 +117,23 @@ inline const std::vector<std::string>& chineseChatter() {
   return sentences;
 }
 
+// Short everyday talk that is no command either; some of it sounds like one ("open the fridge").
+inline const std::vector<std::string>& englishShortTalk() {
+  static const std::vector<std::string> phrases = {
+      "hello there", "thank you very much", "good morning", "how are you", "see you later",
+      "what time is it", "I don't know", "that's great", "it is cold today", "let's go home",
+      "where are my keys", "nice to meet you", "happy birthday", "turn on the lights",
+      "open the fridge", "close the door", "good night", "call my mother", "play some music",
+      "wait a moment"};
+  return phrases;
+}
+
+inline const std::vector<std::string>& chineseShortTalk() {
+  static const std::vector<std::string> phrases = {
+      "你好", "谢谢你", "吃饭了吗", "明天见", "我不知道", "好的没问题", "等一下", "真的吗",
+      "太好了", "今天星期几", "下雨了", "我很累", "手机没电了", "几点了", "快点走吧",
+      "这个多少钱", "听音乐", "打开冰箱", "关上门", "喝杯茶"};
+  return phrases;
+}
+
 } // namespace testing_support
