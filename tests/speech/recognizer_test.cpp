@@ -39,23 +39,42 @@ std::vector<int16_t> recording(const std::filesystem::path& file) {
   return samples.value_or(std::vector<int16_t>{});
 }
 
-// Phrases decoded right out of `phrases` spoken by each speaker, as a share. Whether the
-// confidence clears the threshold is measured, with its figures, by bench/speech.
-double accuracy(PhraseDecoder& decoder, const std::vector<std::string>& phrases,
-                const std::vector<Speaker>& speakers, double noiseDb = 0) {
-  int right = 0, all = 0;
+// How a spoken set fared: the shares decoded right and decoded right with enough confidence
+// to act on, and what went wrong, for the failure message.
+struct SetScore {
+  double decoded = 0;
+  double accepted = 0;
+  std::string misses;
+};
+
+SetScore scoreOf(PhraseDecoder& decoder, const std::vector<std::string>& phrases,
+                 const std::vector<Speaker>& speakers, double noiseDb = 0) {
+  int decoded = 0, accepted = 0, all = 0;
+  SetScore score;
   for (const auto& speaker : speakers)
     for (const auto& phrase : phrases) {
       auto audio = testing_support::padded(speak(phrase, speaker));
       if (noiseDb > 0) audio = testing_support::withNoise(audio, noiseDb);
       auto result = decoder.recognize(audio, false);
       ++all;
-      if (result.phrase == phrase) ++right;
-      else ADD_FAILURE() << "said \"" << phrase << "\" (" << speaker.voice << " " << speaker.rate
-                         << " wpm, pitch " << speaker.pitch << "), heard \"" << result.phrase
-                         << "\"";
+      decoded += result.phrase == phrase;
+      accepted += result.phrase == phrase && result.accepted;
+      if (result.phrase != phrase || !result.accepted)
+        score.misses += "\n  said \"" + phrase + "\" (" + speaker.voice + " " + std::to_string(speaker.rate) +
+                        " wpm, pitch " + std::to_string(speaker.pitch) + "), heard \"" + result.phrase +
+                        "\", confidence " + std::to_string(result.confidence);
     }
-  return double(right) / all;
+  score.decoded = double(decoded) / all;
+  score.accepted = double(accepted) / all;
+  return score;
+}
+
+// How many of the texts, which are no phrase of the decoder's list, it would act on.
+int acceptedOf(PhraseDecoder& decoder, const std::vector<std::string>& texts, const Speaker& speaker) {
+  int accepted = 0;
+  for (const auto& text : texts)
+    accepted += decoder.recognize(testing_support::padded(speak(text, speaker)), false).accepted;
+  return accepted;
 }
 
 class Recordings : public ::testing::Test {};
@@ -96,33 +115,47 @@ TEST_F(Recordings, ResultIsTheListedElementByteForByte) {
   EXPECT_EQ(result.phrase, "  Ten of CLUBS! ");
 }
 
-// Disabled until the decoder reaches these floors again (figures in bench/speech).
-TEST(SpokenCommands, DISABLED_EnglishInSeveralVoices) {
+// Floors a little below what bench/speech measures on the full sets (decoded right 97 %,
+// accepted 85-90 %), on a sample of them so that the tests stay quick.
+TEST(SpokenCommands, EnglishInSeveralVoices) {
   const auto& phrases = testing_support::englishCommands();
   auto decoder = decoderFor(kEnglish, phrases);
-  std::vector<std::string> sample(phrases.begin(), phrases.begin() + 16);
-  EXPECT_GE(accuracy(*decoder, sample, {testing_support::kEnglish}), 0.6);
+  std::vector<std::string> sample;
+  for (std::size_t i = 0; i < phrases.size(); i += 3) sample.push_back(phrases[i]);
+  auto score = scoreOf(*decoder, sample, {testing_support::kEnglish, {"en+m3", 130, 30}});
+  EXPECT_GE(score.decoded, 0.9) << score.misses;
+  EXPECT_GE(score.accepted, 0.85) << score.misses;
 }
 
-// Disabled until the decoder reaches these floors again (figures in bench/speech).
-TEST(SpokenCommands, DISABLED_ChineseLibraryPhrasesInSeveralVoices) {
+TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
   auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
   ASSERT_EQ(phrases.size(), 99u);
   auto decoder = decoderFor(kChinese, phrases);
   EXPECT_TRUE(decoder->unpronounceable().empty());
   std::vector<std::string> sample;
   for (std::size_t i = 0; i < phrases.size(); i += 5) sample.push_back(phrases[i]);
-  EXPECT_GE(accuracy(*decoder, sample, {testing_support::kMandarin}), 0.8);
-  EXPECT_GE(accuracy(*decoder, sample, {testing_support::kMandarin}, 20), 0.8) << "with noise";
+  auto score = scoreOf(*decoder, sample, {testing_support::kMandarin, {"cmn-latn-pinyin", 200, 30}});
+  EXPECT_GE(score.decoded, 0.9) << score.misses;
+  EXPECT_GE(score.accepted, 0.75) << score.misses;
+  auto noisy = scoreOf(*decoder, sample, {testing_support::kMandarin}, 20);
+  EXPECT_GE(noisy.decoded, 0.85) << "with noise" << noisy.misses;
 }
 
-// Disabled: the joined recording is not yet heard as the mixed phrase.
-TEST(SpokenCommands, DISABLED_MixedChineseAndEnglishPhrases) {
+TEST(SpokenCommands, MixedChineseAndEnglishPhrases) {
   auto decoder = decoderFor(kChinese, {"打开 browser", "关闭 window", "打开文件", "close window"});
   auto audio = testing_support::padded(speak("打开", testing_support::kMandarin));
   auto browser = speak("browser", testing_support::kEnglish);
   audio.insert(audio.end(), browser.begin(), browser.end());
   EXPECT_EQ(decoder->recognize(testing_support::padded(audio, 0, 0.3), false).phrase, "打开 browser");
+}
+
+// Sentences that are no command are forced onto the nearest command by the grammar, but
+// leave most of their words outside it and are rejected.
+TEST(Rejection, ChatterIsNotActedOn) {
+  auto english = decoderFor(kEnglish, testing_support::englishCommands());
+  EXPECT_LE(acceptedOf(*english, testing_support::englishChatter(), testing_support::kEnglish), 1);
+  auto chinese = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  EXPECT_LE(acceptedOf(*chinese, testing_support::chineseChatter(), testing_support::kMandarin), 1);
 }
 
 TEST(Rejection, EnglishChatterScoresBelowCommands) {
