@@ -134,9 +134,9 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
 
   err_set_logfp(nullptr); // the engine's own chatter would flood the terminal
   auto grammarArgs = commonArguments(settings);
-  // Wide beams: with the default ones a third of the Chinese phrases, said in approximate
-  // English phones, fell out of the search. The phone loop is a reference only and keeps the
-  // default beams, which cost half as much.
+  // Wide beams: with the default ones about one Chinese phrase in ten, said in approximate
+  // English phones, fell out of the search (88 % decoded right against 97 %). The phone loop
+  // is only a reference and keeps the default beams.
   grammarArgs.insert(grammarArgs.end(),
                      {"-dict", dictionary.string(), "-beam", "1e-80", "-pbeam", "1e-80",
                       "-wbeam", "1e-60", "-fsgusefiller", "no"});
