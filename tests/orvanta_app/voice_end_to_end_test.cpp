@@ -101,11 +101,11 @@ TEST_F(OrvantaByVoice, KeyCombinationReachesTheFocusedWindow) {
 }
 
 TEST_F(OrvantaByVoice, TypedTextIsPastedIntoTheFocusedWindow) {
-  Heard heard = say("输入你好");
+  Heard heard = say("输入谢谢");
   ASSERT_FALSE(heard.phrase.empty());
   std::size_t mark = window->markAt(heard.saidFrom);
-  EXPECT_EQ(heard.logged, "[输入你好]");
-  EXPECT_TRUE(window->waitForText(mark, "你好！", 5s)) << window->transcript();
+  EXPECT_EQ(heard.logged, "[输入谢谢]");
+  EXPECT_TRUE(window->waitForText(mark, "谢谢！", 5s)) << window->transcript();
 }
 
 TEST_F(OrvantaByVoice, PausedControlListensOnlyForTheContinuePhrase) {
