@@ -2,6 +2,7 @@
 // What the GUI tests share: wx started once per test process, a toolkit per test, and ways to
 // reach the widgets behind a window's controls and to let the event loop catch up.
 
+#include "tests/gui/every_kind.h"
 #include "ui/wx/control_peer.h"
 #include "ui/wx/window_peer.h"
 #include "ui/wx/wx_toolkit.h"
@@ -52,6 +53,22 @@ protected:
   }
 
   std::unique_ptr<ui::wx::WxToolkit> toolkit;
+};
+
+// A test with the window of every control kind open.
+class EveryKindTest : public GuiTest {
+protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    if (IsSkipped()) return;
+    window = open(everyKindDesign());
+  }
+  void TearDown() override {
+    window.reset();
+    GuiTest::TearDown();
+  }
+
+  std::unique_ptr<ui::Window> window;
 };
 
 inline wxString wx(const char* utf8) { return wxString::FromUTF8(utf8); }

@@ -20,19 +20,7 @@ using namespace gui_test;
 
 namespace {
 
-class ModelToWidget : public GuiTest {
-protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    if (IsSkipped()) return;
-    window = open(everyKindDesign());
-  }
-  void TearDown() override {
-    window.reset();
-    GuiTest::TearDown();
-  }
-  std::unique_ptr<ui::Window> window;
-};
+using ModelToWidget = EveryKindTest;
 
 std::string pngOf(int width, int height) {
   wxImage image(width, height);

@@ -18,17 +18,8 @@ using namespace gui_test;
 
 namespace {
 
-class UserAction : public GuiTest {
+class UserAction : public EveryKindTest {
 protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    if (IsSkipped()) return;
-    window = open(everyKindDesign());
-  }
-  void TearDown() override {
-    window.reset();
-    GuiTest::TearDown();
-  }
 
   // Counts the event on the named control.
   int& count(const char* name, ui::Event event) {
@@ -43,7 +34,6 @@ protected:
     target->GetEventHandler()->ProcessEvent(event);
   }
 
-  std::unique_ptr<ui::Window> window;
   std::map<std::string, int> counters;
 };
 

@@ -21,19 +21,7 @@ using namespace gui_test;
 
 namespace {
 
-class WindowBuild : public GuiTest {
-protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    if (IsSkipped()) return;
-    window = open(everyKindDesign());
-  }
-  void TearDown() override {
-    window.reset();
-    GuiTest::TearDown();
-  }
-  std::unique_ptr<ui::Window> window;
-};
+using WindowBuild = EveryKindTest;
 
 } // namespace
 
