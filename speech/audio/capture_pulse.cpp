@@ -21,7 +21,7 @@ public:
 
   bool start(Sink sink) override {
     stop();
-    pa_sample_spec spec{PA_SAMPLE_S16LE, kRecognizerRate, 1};
+    pa_sample_spec format{PA_SAMPLE_S16LE, kRecognizerRate, 1};
     // Small fragments: the server hands over audio every 20 ms instead of every 2 s.
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
@@ -29,7 +29,7 @@ public:
     int code = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Orvanta", PA_STREAM_RECORD,
                                       device_.empty() ? nullptr : device_.c_str(),
-                                      "voice commands", &spec, nullptr, &attr, &code);
+                                      "voice commands", &format, nullptr, &attr, &code);
     if (!stream) {
       error_ = std::string("no audio input: ") + pa_strerror(code);
       return false;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include "tests/support/eventually.h"
+
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -27,14 +29,7 @@ std::vector<int16_t> tone(double seconds) {
   return samples;
 }
 
-template <class Condition> bool eventually(Condition condition, std::chrono::seconds limit = 10s) {
-  for (auto deadline = std::chrono::steady_clock::now() + limit; !condition();)
-    if (std::chrono::steady_clock::now() > deadline)
-      return false;
-    else
-      std::this_thread::sleep_for(5ms);
-  return true;
-}
+using testing_support::eventually;
 
 void waitFor(std::chrono::milliseconds span) { std::this_thread::sleep_for(span); }
 

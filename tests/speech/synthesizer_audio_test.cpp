@@ -6,6 +6,8 @@
 #include "tests/support/pulse_server.h"
 
 #include <chrono>
+#include "tests/support/eventually.h"
+
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -22,14 +24,7 @@ constexpr auto kSettle = 400ms;
 constexpr int kSpeech = 3000;  // espeak-ng at full volume peaks far above this
 constexpr int kSilence = 100;
 
-template <class Condition> bool eventually(Condition condition, std::chrono::seconds limit = 10s) {
-  for (auto deadline = std::chrono::steady_clock::now() + limit; !condition();)
-    if (std::chrono::steady_clock::now() > deadline)
-      return false;
-    else
-      std::this_thread::sleep_for(5ms);
-  return true;
-}
+using testing_support::eventually;
 
 class SynthesizerAudioTest : public ::testing::Test {
 protected:

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include "tests/support/eventually.h"
+
 #include <gtest/gtest.h>
 #include <mutex>
 #include <set>
@@ -34,15 +36,7 @@ const std::string kLongEnglish =
     "Meanwhile the reader keeps reading, calmly and without any hurry at all. "
     "In the end nobody will remember a single word of what was said here today.";
 
-// Waits for a condition that must come true soon; false (instead of hanging) if it does not.
-template <class Condition> bool eventually(Condition condition, std::chrono::seconds limit = 10s) {
-  for (auto deadline = std::chrono::steady_clock::now() + limit; !condition();)
-    if (std::chrono::steady_clock::now() > deadline)
-      return false;
-    else
-      std::this_thread::sleep_for(5ms);
-  return true;
-}
+using testing_support::eventually;
 
 // Stands in for the audio output: keeps what it is given, hears it all at once (or never).
 struct RecordingPlayback : speech::Playback {
