@@ -36,14 +36,6 @@ public:
 
   void click() { raise(Event::Clicked); }
 
-protected:
-  template <class T>
-  void set(T& field, const T& value, Aspect aspect) {
-    if (field == value) return;
-    field = value;
-    changed(aspect);
-  }
-
 private:
   ControlKind kind_;
   std::string name_;

@@ -5,6 +5,7 @@
 #include "ui/events.h"
 
 #include <map>
+#include <utility>
 
 namespace ui {
 
@@ -45,6 +46,13 @@ public:
 protected:
   void changed(Aspect aspect) {
     if (peer_) peer_->update(aspect);
+  }
+  // Stores a new value of the element's state and tells the peer, unless nothing changed.
+  template <class T>
+  void set(T& field, T value, Aspect aspect) {
+    if (field == value) return;
+    field = std::move(value);
+    changed(aspect);
   }
 
 private:

@@ -35,13 +35,6 @@ public:
   }
 
 private:
-  template <class T>
-  void set(T& field, const T& value, Aspect aspect) {
-    if (field == value) return;
-    field = value;
-    changed(aspect);
-  }
-
   std::string name_;
   std::string caption_;
   bool checked_;

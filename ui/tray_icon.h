@@ -19,13 +19,6 @@ public:
   void remove() { set(shown_, false, Aspect::Visible); }
 
 private:
-  template <class T>
-  void set(T& field, T value, Aspect aspect) {
-    if (field == value) return;
-    field = std::move(value);
-    changed(aspect);
-  }
-
   std::string icon_;
   std::string tooltip_;
   bool shown_ = false;

@@ -85,12 +85,6 @@ public:
   }
 
 private:
-  template <class T>
-  void set(T& field, const T& value, Aspect aspect) {
-    if (field == value) return;
-    field = value;
-    changed(aspect);
-  }
   void checkedInGroup(CheckBox& radio);
 
   WindowDesign design_;
