@@ -136,7 +136,7 @@ void accuracyFigures() {
     auto more = spoken(*texts, kind, mandarin);
     zhSet.insert(zhSet.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
-  report("Chinese library commands (99 x 3 voices), chatter (10 x 3), short talk (20 x 3)", *chinese, zhSet,
+  report("Chinese library commands (99 x 3 voices), chatter (10 x 3), short talk (40 x 3)", *chinese, zhSet,
          audio, cpu);
   report("Chinese library commands, 15 dB white noise", *chinese,
          spoken(library, Kind::Command, {mandarin[0]}, 15), audio, cpu);
@@ -153,7 +153,7 @@ void accuracyFigures() {
   for (const auto& entry : std::filesystem::directory_iterator("/usr/share/pocketsphinx/test/data/librivox"))
     if (entry.path().extension() == ".wav")
       enSet.push_back({"", Kind::Chatter, reading++ % 2, *readRecording(entry.path())});
-  report("English commands (40 x 3 voices), chatter (10 x 3 and 5 human readings), short talk (20 x 3)", *en,
+  report("English commands (40 x 3 voices), chatter (10 x 3 and 5 human readings), short talk (40 x 3)", *en,
          enSet, audio, cpu);
   double load[3] = {};
   getloadavg(load, 3);

@@ -1,19 +1,27 @@
 #include "speech/recognition/phrase_decoder.h"
 
+#include "speech/recognition/word_fit.h"
+
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
 namespace speech {
 namespace {
 
-// Where confidence is 0.5 (see bench/speech for the figures they were tuned on): the fit of
-// the phrase's words (grammar minus free phone loop, per frame) and the frames of speech heard
-// outside them. Phrases really said fit at -15 to -20 and leave a few frames of speech at their
-// edges; speech that is no phrase, forced onto the nearest one, fits at -40 to -55, or leaves
-// whole words outside it.
-constexpr double kFitCentre = -33.0;
-constexpr double kFitScale = 4.0;
-constexpr double kOutsideCentre = 15.0;
+// Where confidence is 0.5 (tuned on spoken command sets and non-command speech, see
+// bench/speech): how far the phrase's words fall short of the fit words said right usually
+// reach (word_fit.h), and the frames of speech heard outside them. Speech that is no phrase,
+// forced onto the nearest one, falls 20 to 40 short on average, or leaves whole words outside
+// it. A whole English word is long enough to be judged on its own: one that fits far worse
+// than expected was not said ("close the door" heard as "close the window"); a syllable is
+// too short for that.
+constexpr double kSyllableShortfall = -10.5;
+constexpr double kEnglishWordShortfall = -16.0;
+constexpr double kShortfallScale = 4.0;
+constexpr double kWorstEnglishWord = -30.0;
+constexpr double kWorstWordScale = 6.0;
+constexpr double kOutsideCentre = 12.0;
 constexpr double kOutsideScale = 4.0;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's
@@ -71,9 +79,21 @@ void PhraseDecoder::setVoiceTemplates(std::vector<VoiceTemplate> templates) {
 }
 
 double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
-  double fit = logistic((utterance.fit - kFitCentre) / kFitScale);
+  if (utterance.wordFits.empty()) return 0;
+  double margin = 0;
+  int frames = 0;
+  double worstEnglishWord = 0;
+  for (const auto& word : utterance.wordFits) {
+    double shortfall = word.fit - expectedWordFit(word.word, word.pronunciation);
+    bool syllable = !syllableOfPinyinWord(word.word).empty();
+    margin += (shortfall - (syllable ? kSyllableShortfall : kEnglishWordShortfall)) * word.frames;
+    frames += word.frames;
+    if (!syllable) worstEnglishWord = std::min(worstEnglishWord, shortfall);
+  }
+  double fit = logistic(margin / std::max(frames, 1) / kShortfallScale);
+  double worst = logistic((worstEnglishWord - kWorstEnglishWord) / kWorstWordScale);
   double extent = logistic((kOutsideCentre - utterance.speechOutside) / kOutsideScale);
-  return std::min(fit, extent);
+  return std::min({fit, worst, extent});
 }
 
 Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {

@@ -55,6 +55,7 @@ ps_decoder_t* makeDecoder(std::vector<std::string> args) {
 }
 
 struct Segment {
+  std::string word;
   bool speech; // a word or phone, not silence or noise
   int first, last; // frames
   double acoustic;
@@ -70,37 +71,40 @@ std::vector<Segment> segmentsOf(ps_decoder_t* decoder) {
     // Silence and noise are "<sil>", "[NOISE]" in the grammar, "SIL", "+NSN+" in the phone loop.
     std::string_view word = ps_seg_word(seg);
     bool speech = !word.empty() && word != "SIL" && word[0] != '<' && word[0] != '[' && word[0] != '+';
-    segments.push_back({speech, first, std::max(first, last), static_cast<double>(ascr)});
+    segments.push_back({std::string(word), speech, first, std::max(first, last), static_cast<double>(ascr)});
   }
   return segments;
 }
 
 constexpr int kEdgeFrames = 10;
 
-// The grammar's fit over its words and the phone loop's speech outside them.
+int overlap(const Segment& s, int from, int to) {
+  return std::max(0, std::min(s.last, to) - std::max(s.first, from) + 1);
+}
+
+// The phone loop's score over some frames; a phone across the edge counts in part.
+double phoneScoreOver(const std::vector<Segment>& phones, int from, int to) {
+  double score = 0;
+  for (const auto& s : phones) score += s.acoustic * overlap(s, from, to) / (s.last - s.first + 1);
+  return score;
+}
+
+// The fit of each word of the grammar's phrase and the phone loop's speech outside them.
 void compare(const std::vector<Segment>& grammar, const std::vector<Segment>& phones,
              DecodedUtterance& result) {
   int first = -1, last = -1;
-  for (const auto& s : grammar)
-    if (s.speech) {
-      if (first < 0) first = s.first;
-      last = s.last;
-    }
-  if (first < 0) return;
-  auto overlap = [](const Segment& s, int from, int to) {
-    return std::max(0, std::min(s.last, to) - std::max(s.first, from) + 1);
-  };
-  double grammarScore = 0, phoneScore = 0;
-  for (const auto& s : grammar)
-    if (s.first >= first && s.last <= last) grammarScore += s.acoustic;
-  for (const auto& s : phones) {
-    int length = s.last - s.first + 1;
-    phoneScore += s.acoustic * overlap(s, first, last) / length; // a phone across the edge counts in part
-    // Where a phrase begins and ends is uncertain by about a phone, more so in the first
-    // utterance after a start, before the live cepstral mean has adapted.
-    if (s.speech) result.speechOutside += length - overlap(s, first - kEdgeFrames, last + kEdgeFrames);
+  for (const auto& s : grammar) {
+    if (!s.speech) continue;
+    if (first < 0) first = s.first;
+    last = s.last;
+    int frames = s.last - s.first + 1;
+    result.wordFits.push_back({s.word, "", (s.acoustic - phoneScoreOver(phones, s.first, s.last)) / frames, frames});
   }
-  result.fit = (grammarScore - phoneScore) / (last - first + 1);
+  if (first < 0) return;
+  // Where a phrase begins and ends is uncertain by about a phone, more so in the first
+  // utterance after a start, before the live cepstral mean has adapted.
+  for (const auto& s : phones)
+    if (s.speech) result.speechOutside += s.last - s.first + 1 - overlap(s, first - kEdgeFrames, last + kEdgeFrames);
 }
 
 std::string runnerUpOf(ps_decoder_t* decoder, const std::string& best) {
@@ -163,12 +167,14 @@ SphinxDecoder::~SphinxDecoder() {
   ps_free(grammar_);
 }
 
-bool SphinxDecoder::knowsWord(const std::string& word) const {
+std::string SphinxDecoder::pronunciation(const std::string& word) const {
   char* phones = ps_lookup_word(grammar_, word.c_str());
-  bool known = phones != nullptr;
+  std::string result = phones ? phones : "";
   ckd_free(phones);
-  return known;
+  return result;
 }
+
+bool SphinxDecoder::knowsWord(const std::string& word) const { return !pronunciation(word).empty(); }
 
 bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alternatives,
                                const std::vector<std::string>& words) {
@@ -235,6 +241,7 @@ DecodedUtterance SphinxDecoder::endUtterances(bool withRunnerUp) {
   if (hyp && *hyp && result.frames > 0) {
     result.words = hyp;
     compare(segmentsOf(grammar_), segmentsOf(phones_), result);
+    for (auto& word : result.wordFits) word.pronunciation = pronunciation(word.word);
     if (withRunnerUp) result.runnerUp = runnerUpOf(grammar_, result.words);
   }
   return result;

@@ -30,12 +30,19 @@ struct DecoderSettings {
   int unfinishedPhraseFrames = 60;
 };
 
+// How one word of the phrase heard fits: grammar minus phone loop acoustic score per frame
+// over its frames. Higher is better; about 0 when the word fits as well as any phones would.
+struct WordFit {
+  std::string word;          // as the dictionary has it, e.g. "py_da(2)" for a second reading
+  std::string pronunciation; // its phones, e.g. "D AA"
+  double fit = 0;
+  int frames = 0;
+};
+
 struct DecodedUtterance {
   std::string words;   // what the grammar decoder heard, e.g. "py_da py_kai"; empty for nothing
   std::string runnerUp; // the best other word sequence, when asked for and there is one
-  // Over the frames from the first to the last word: grammar minus phone loop acoustic score
-  // per frame. Higher is better; about 0 when the phrase fits as well as any phones would.
-  double fit = 0;
+  std::vector<WordFit> wordFits; // in the order they were said
   // Frames of speech (phones, not silence or noise) the phone loop hears outside the words.
   int speechOutside = 0;
   int frames = 0;
@@ -55,6 +62,8 @@ public:
 
   // Whether the dictionary holds the word (lower case) or it is a pinyin word.
   bool knowsWord(const std::string& word) const;
+  // The word's phones ("D AA"); empty for a word the dictionary does not hold.
+  std::string pronunciation(const std::string& word) const;
 
   // Listens for these word sequences from the next utterance on; pinyin words among `words`
   // are added to the dictionary. False when the grammar cannot be set: nothing is heard then.

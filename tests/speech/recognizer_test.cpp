@@ -116,7 +116,7 @@ TEST_F(Recordings, ResultIsTheListedElementByteForByte) {
 }
 
 // Floors a little below what bench/speech measures on the full sets (decoded right 97 %,
-// accepted 85-90 %), on a sample of them so that the tests stay quick.
+// accepted 89 % English, 94 % Chinese), on a sample of them so that the tests stay quick.
 TEST(SpokenCommands, EnglishInSeveralVoices) {
   const auto& phrases = testing_support::englishCommands();
   auto decoder = decoderFor(kEnglish, phrases);
@@ -136,7 +136,7 @@ TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
   for (std::size_t i = 0; i < phrases.size(); i += 5) sample.push_back(phrases[i]);
   auto score = scoreOf(*decoder, sample, {testing_support::kMandarin, {"cmn-latn-pinyin", 200, 30}});
   EXPECT_GE(score.decoded, 0.9) << score.misses;
-  EXPECT_GE(score.accepted, 0.75) << score.misses;
+  EXPECT_GE(score.accepted, 0.85) << score.misses;
   auto noisy = scoreOf(*decoder, sample, {testing_support::kMandarin}, 20);
   EXPECT_GE(noisy.decoded, 0.85) << "with noise" << noisy.misses;
 }
@@ -156,6 +156,18 @@ TEST(Rejection, ChatterIsNotActedOn) {
   EXPECT_LE(acceptedOf(*english, testing_support::englishChatter(), testing_support::kEnglish), 1);
   auto chinese = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
   EXPECT_LE(acceptedOf(*chinese, testing_support::chineseChatter(), testing_support::kMandarin), 1);
+}
+
+// Syllables such as "ru" and "hao" fit the English model far worse than "da" or "kai" even
+// when said right; phrases full of them must not be taken for speech that is no phrase.
+TEST(Rejection, PhrasesOfPoorlyFittingSyllablesAreAccepted) {
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  for (const auto& speaker : {testing_support::kMandarin, testing_support::Speaker{"cmn-latn-pinyin", 200, 30}})
+    for (const char* phrase : {"输入你好", "输入句号", "输入逗号", "打开淘宝"}) {
+      auto result = decoder->recognize(testing_support::padded(speak(phrase, speaker)), false);
+      EXPECT_EQ(result.phrase, phrase);
+      EXPECT_TRUE(result.accepted) << phrase << " at " << speaker.rate << " wpm: " << result.confidence;
+    }
 }
 
 TEST(Rejection, EnglishChatterScoresBelowCommands) {

@@ -124,7 +124,11 @@ inline const std::vector<std::string>& englishShortTalk() {
       "what time is it", "I don't know", "that's great", "it is cold today", "let's go home",
       "where are my keys", "nice to meet you", "happy birthday", "turn on the lights",
       "open the fridge", "close the door", "good night", "call my mother", "play some music",
-      "wait a moment"};
+      "wait a moment", "can you help me", "I'm going to bed", "the window is open",
+      "close your eyes", "pass me the salt", "turn the page", "where is the remote",
+      "I need a coffee", "open the door please", "it's too loud", "print your name here",
+      "copy that", "let me think", "go to sleep", "stop it", "what a nice day", "save some money",
+      "the screen is dirty", "read this book", "the meeting starts at noon"};
   return phrases;
 }
 
@@ -132,7 +136,10 @@ inline const std::vector<std::string>& chineseShortTalk() {
   static const std::vector<std::string> phrases = {
       "你好", "谢谢你", "吃饭了吗", "明天见", "我不知道", "好的没问题", "等一下", "真的吗",
       "太好了", "今天星期几", "下雨了", "我很累", "手机没电了", "几点了", "快点走吧",
-      "这个多少钱", "听音乐", "打开冰箱", "关上门", "喝杯茶"};
+      "这个多少钱", "听音乐", "打开冰箱", "关上门", "喝杯茶", "我们走吧", "今天好热", "帮我一下",
+      "你在哪里", "晚饭吃什么", "我要睡觉了", "打开窗户", "关掉电视", "明天下雨吗", "这个很好看",
+      "我听不清楚", "声音太大了", "复印一份", "向前走", "等我一会儿", "上楼去", "写作业", "开车小心",
+      "我饿了", "电脑坏了"};
   return phrases;
 }
 

@@ -1,0 +1,145 @@
+// Learns what speech/recognition/word_fit.cpp expects of each word: espeak-ng says frequent
+// Chinese words and common English words (none of them a command the recognizer is measured
+// on, nor any of its non-command speech) in four ways, each is decoded against a grammar of
+// all of them, and the fits of the words decoded right give
+//   Chinese syllable fit = base + mean over its phones of the phone's offset
+// by ridge regression, and the mean English word fit. Prints the table for word_fit.cpp.
+
+#include "speech/recognition/phrase_decoder.h"
+#include "speech/recognition/phrase_reader.h"
+#include "speech/recognizer.h"
+#include "tests/speech/spoken_audio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace speech;
+using testing_support::Speaker;
+
+struct Sample {
+  double fit;
+  std::vector<std::string> phones;
+};
+
+bool containsAny(const std::vector<std::string>& texts, const std::string& word) {
+  return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.find(word) != std::string::npos; });
+}
+
+// The most frequent words of two or three hanzi in the pinyin dictionary, leaving out any
+// that occur in the measured sets.
+std::vector<std::string> chineseWords(std::size_t count) {
+  std::vector<std::string> measured = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  for (const auto* set : {&testing_support::chineseChatter(), &testing_support::chineseShortTalk()})
+    measured.insert(measured.end(), set->begin(), set->end());
+  std::vector<std::pair<double, std::string>> ranked;
+  std::ifstream in(PinyinDictionary::kDefaultPath);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string word, reading, weight;
+    if (!std::getline(fields, word, '\t') || !std::getline(fields, reading, '\t') || !std::getline(fields, weight)) continue;
+    if (word.size() != 6 && word.size() != 9) continue; // two or three hanzi of three bytes
+    if (static_cast<unsigned char>(word[0]) < 0xE4 || containsAny(measured, word)) continue;
+    ranked.push_back({std::atof(weight.c_str()), word});
+  }
+  std::sort(ranked.rbegin(), ranked.rend());
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < ranked.size() && words.size() < count; ++i) words.push_back(ranked[i].second);
+  return words;
+}
+
+const std::vector<std::string>& englishWords() {
+  static const std::vector<std::string> words = {
+      "apple", "river", "garden", "yellow", "kitchen", "morning", "teacher", "window seat", "bottle",
+      "market", "holiday", "number", "picture", "summer", "winter", "family", "doctor", "letter",
+      "mountain", "orange", "pencil", "station", "table", "water", "happy", "little", "quiet",
+      "always", "often", "never", "travel", "listen", "answer", "follow", "remember", "finish",
+      "believe", "forget", "question", "machine", "computer", "telephone", "camera", "button",
+      "silver", "golden", "chicken", "butter", "bread", "sugar", "salt", "coffee cup", "tea pot",
+      "green hill", "blue sky", "fast car", "slow train", "big house", "small dog", "old friend"};
+  return words;
+}
+
+// The fits of the words of each utterance decoded right.
+void collect(const std::vector<std::string>& phrases, int language, const std::vector<Speaker>& speakers,
+             std::vector<Sample>& chinese, std::vector<double>& english) {
+  std::string error;
+  auto decoder = PhraseDecoder::create({}, language, &error);
+  if (!decoder) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(1);
+  }
+  decoder->setPhrases(phrases);
+  int right = 0, all = 0;
+  for (const auto& speaker : speakers)
+    for (const auto& phrase : phrases) {
+      auto audio = testing_support::padded(testing_support::speak(phrase, speaker));
+      ++all;
+      if (decoder->recognize(audio, false).phrase != phrase) continue;
+      ++right;
+      for (const auto& word : decoder->decoder().decodeWhole(audio, false).wordFits) {
+        if (syllableOfPinyinWord(word.word).empty()) {
+          english.push_back(word.fit);
+          continue;
+        }
+        Sample sample{word.fit, {}};
+        std::istringstream phones(word.pronunciation);
+        for (std::string p; phones >> p;) sample.phones.push_back(p);
+        chinese.push_back(std::move(sample));
+      }
+    }
+  std::fprintf(stderr, "%d of %d decoded right\n", right, all);
+}
+
+double mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+// fit = base + mean(offset[p]), offsets shrunk towards 0 by `ridge`.
+std::map<std::string, double> phoneOffsets(const std::vector<Sample>& samples, double base, double ridge) {
+  std::map<std::string, double> offsets;
+  for (int round = 0; round < 300; ++round) {
+    std::map<std::string, double> step, weight;
+    for (const auto& s : samples) {
+      double predicted = base;
+      for (const auto& p : s.phones) predicted += offsets[p] / static_cast<double>(s.phones.size());
+      for (const auto& p : s.phones) {
+        step[p] += (s.fit - predicted) / static_cast<double>(s.phones.size());
+        weight[p] += 1.0 / static_cast<double>(s.phones.size());
+      }
+    }
+    for (const auto& [p, g] : step) offsets[p] += g / (weight[p] + ridge);
+  }
+  return offsets;
+}
+
+} // namespace
+
+int main() {
+  const std::vector<Speaker> mandarin = {{"cmn-latn-pinyin", 150, 40}, {"cmn-latn-pinyin", 190, 65},
+                                         {"cmn-latn-pinyin", 140, 55}, {"cmn-latn-pinyin", 170, 35}};
+  const std::vector<Speaker> english = {{"en-us", 150, 40}, {"en+f2", 185, 65}, {"en+m2", 140, 55},
+                                        {"en+f4", 165, 35}};
+  std::vector<Sample> chinese;
+  std::vector<double> englishFits;
+  collect(chineseWords(240), kChinese, mandarin, chinese, englishFits);
+  collect(englishWords(), kEnglish, english, chinese, englishFits);
+  std::vector<double> chineseFits;
+  for (const auto& s : chinese) chineseFits.push_back(s.fit);
+  double base = mean(chineseFits);
+  std::printf("// %zu Chinese syllables and %zu English words decoded right.\n", chinese.size(), englishFits.size());
+  std::printf("constexpr double kEnglishWordFit = %.1f;\n", mean(englishFits));
+  std::printf("constexpr double kChineseWordFit = %.1f;\n", base);
+  auto offsets = phoneOffsets(chinese, base, 2.0);
+  std::printf("constexpr std::array<std::pair<std::string_view, double>, %zu> kPhoneOffsets = {{", offsets.size());
+  int column = 0;
+  for (const auto& [phone, offset] : offsets)
+    std::printf("%s{\"%s\", %.1f},", column++ % 6 == 0 ? "\n    " : " ", phone.c_str(), offset);
+  std::printf("\n}};\n");
+}
