@@ -32,6 +32,8 @@ std::filesystem::path defaultProfileFolder() {
   return base / "orvanta" / "speaker";
 }
 
+std::filesystem::path speakerProfileFile(const std::filesystem::path& folder) { return folder / kFileName; }
+
 std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder) {
   auto bytes = common::readWholeFile(folder / kFileName);
   if (!bytes || !std::string_view(*bytes).starts_with(kMagic)) return std::nullopt;

@@ -19,6 +19,9 @@ struct SpeakerProfile {
 // $XDG_CONFIG_HOME/orvanta/speaker (or ~/.config/orvanta/speaker).
 std::filesystem::path defaultProfileFolder();
 
+// The profile's file in that folder.
+std::filesystem::path speakerProfileFile(const std::filesystem::path& folder);
+
 // Nullopt when the folder holds no profile or it cannot be read.
 std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder);
 // False when the profile cannot be written; an old profile then stays as it was.

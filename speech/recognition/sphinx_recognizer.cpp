@@ -30,16 +30,24 @@ void SphinxRecognizer::closeSource() {
 bool SphinxRecognizer::start(int language) {
   closeSource();
   ++delivery_->session;
-  std::string error;
-  auto decoder = PhraseDecoder::create(settings_, language, &error);
   std::lock_guard lock(mutex_);
-  if (!decoder) {
-    error_ = error;
+  // Loading the model takes a few hundred milliseconds: a start in the language of the last
+  // one (continuing after a stop) keeps the decoder it had, unless training has since
+  // written a new speaker profile.
+  auto profile = profileStamp();
+  if (!decoder_ || language_ != language || profile_ != profile) {
     decoder_.reset();
-    return false;
+    std::string error;
+    auto decoder = PhraseDecoder::create(settings_, language, &error);
+    if (!decoder) {
+      error_ = error;
+      return false;
+    }
+    decoder->setPhrases(phrases_);
+    decoder_ = std::move(decoder);
+    language_ = language;
+    profile_ = profile;
   }
-  decoder->setPhrases(phrases_);
-  decoder_ = std::move(decoder);
   source_ = sources_ ? sources_() : nullptr;
   if (!source_) {
     error_ = "no audio source";
@@ -50,6 +58,13 @@ bool SphinxRecognizer::start(int language) {
     source_.reset();
   }
   return true;
+}
+
+std::filesystem::file_time_type SphinxRecognizer::profileStamp() const {
+  if (settings_.profileFolder.empty()) return std::filesystem::file_time_type::min();
+  std::error_code error;
+  auto stamp = std::filesystem::last_write_time(speakerProfileFile(settings_.profileFolder), error);
+  return error ? std::filesystem::file_time_type::min() : stamp;
 }
 
 void SphinxRecognizer::onAudio(const int16_t* samples, std::size_t count) {

@@ -6,6 +6,7 @@
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/recognizer.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,7 @@ private:
   void onAudio(const int16_t* samples, std::size_t count);
   void deliver(const Recognition& recognition);
   void closeSource();
+  std::filesystem::file_time_type profileStamp() const;
 
   PostToUi post_;
   AudioSourceFactory sources_;
@@ -45,6 +47,8 @@ private:
 
   mutable std::mutex mutex_; // guards decoder_ and phrases_ against the audio thread
   std::unique_ptr<PhraseDecoder> decoder_;
+  int language_ = kEnglish; // of decoder_
+  std::filesystem::file_time_type profile_; // when the speaker profile decoder_ has was written
   std::vector<std::string> phrases_;
   std::unique_ptr<AudioSource> source_;
   std::string error_;
