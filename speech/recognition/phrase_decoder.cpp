@@ -16,12 +16,12 @@ namespace {
 // it. A whole English word is long enough to be judged on its own: one that fits far worse
 // than expected was not said ("close the door" heard as "close the window"); a syllable is
 // too short for that.
-constexpr double kSyllableShortfall = -10.5;
-constexpr double kEnglishWordShortfall = -16.0;
+constexpr double kSyllableShortfall = -8.9;
+constexpr double kEnglishWordShortfall = -14.4;
 constexpr double kShortfallScale = 4.0;
-constexpr double kWorstEnglishWord = -30.0;
+constexpr double kWorstEnglishWord = -27.6;
 constexpr double kWorstWordScale = 6.0;
-constexpr double kOutsideCentre = 12.0;
+constexpr double kOutsideCentre = 10.4;
 constexpr double kOutsideScale = 4.0;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's

@@ -116,7 +116,7 @@ TEST_F(Recordings, ResultIsTheListedElementByteForByte) {
 }
 
 // Floors a little below what bench/speech measures on the full sets (decoded right 97 %,
-// accepted 89 % English, 94 % Chinese), on a sample of them so that the tests stay quick.
+// accepted 88 % English, 94 % Chinese), on a sample of them so that the tests stay quick.
 TEST(SpokenCommands, EnglishInSeveralVoices) {
   const auto& phrases = testing_support::englishCommands();
   auto decoder = decoderFor(kEnglish, phrases);
