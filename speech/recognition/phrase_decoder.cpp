@@ -33,6 +33,12 @@ double logistic(double x) { return 1.0 / (1.0 + std::exp(-x)); }
 
 } // namespace
 
+std::string PhraseDecoder::missingEngine(const RecognizerSettings& settings, int language) {
+  if (language == 0 && !std::filesystem::is_regular_file(settings.pinyinDictionary))
+    return "the pinyin dictionary is missing: " + settings.pinyinDictionary.string();
+  return SphinxDecoder::missingModel(settings.decoder);
+}
+
 std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& settings,
                                                      int language, std::string* error) {
   std::optional<PinyinDictionary> pinyin;

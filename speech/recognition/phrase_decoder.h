@@ -38,6 +38,9 @@ struct Recognition {
 
 class PhraseDecoder {
 public:
+  // Why create would fail for want of files: the acoustic model or (for Chinese) the pinyin
+  // dictionary is missing. Empty when they are there; nothing is loaded.
+  static std::string missingEngine(const RecognizerSettings& settings, int language);
   // Language 1 English, 0 Chinese. Nullptr, with the reason in `error`, when the acoustic
   // model or (for Chinese) the pinyin dictionary is missing.
   static std::unique_ptr<PhraseDecoder> create(const RecognizerSettings& settings, int language,

@@ -125,16 +125,20 @@ std::string runnerUpOf(ps_decoder_t* decoder, const std::string& best) {
 
 } // namespace
 
+std::string SphinxDecoder::missingModel(const DecoderSettings& settings) {
+  for (const auto& needed : {settings.modelFolder / "en-us" / "mdef", settings.modelFolder / "cmudict-en-us.dict"})
+    if (!std::filesystem::is_regular_file(needed)) return "the English acoustic model is missing: " + needed.string();
+  return {};
+}
+
 std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& settings,
                                                      std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return nullptr;
   };
+  if (auto missing = missingModel(settings); !missing.empty()) return fail(missing);
   const auto dictionary = settings.modelFolder / "cmudict-en-us.dict";
-  for (const auto& needed : {settings.modelFolder / "en-us" / "mdef", dictionary})
-    if (!std::filesystem::is_regular_file(needed))
-      return fail("the English acoustic model is missing: " + needed.string());
 
   err_set_logfp(nullptr); // the engine's own chatter would flood the terminal
   auto grammarArgs = commonArguments(settings);

@@ -51,6 +51,8 @@ struct DecodedUtterance {
 
 class SphinxDecoder {
 public:
+  // Why the model cannot be loaded: its files are missing; empty when they are there.
+  static std::string missingModel(const DecoderSettings& settings);
   // Nullptr, with the reason in `error`, when the model is missing or does not load.
   static std::unique_ptr<SphinxDecoder> create(const DecoderSettings& settings,
                                                std::string* error);

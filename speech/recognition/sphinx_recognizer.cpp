@@ -1,5 +1,9 @@
 #include "speech/recognition/sphinx_recognizer.h"
 
+#include "speech/audio/wav_reader.h"
+
+#include <algorithm>
+
 namespace speech {
 
 // Lives on the user-interface thread: handlers are set and called there only. `session`
@@ -15,7 +19,10 @@ SphinxRecognizer::SphinxRecognizer(PostToUi post, AudioSourceFactory sources,
     : post_(std::move(post)), sources_(std::move(sources)), settings_(std::move(settings)),
       delivery_(std::make_shared<Delivery>()) {}
 
-SphinxRecognizer::~SphinxRecognizer() { closeSource(); }
+SphinxRecognizer::~SphinxRecognizer() {
+  closeSource();
+  waitForBuild();
+}
 
 void SphinxRecognizer::closeSource() {
   // The audio thread takes the mutex for each piece; it must not be held while joining.
@@ -27,37 +34,63 @@ void SphinxRecognizer::closeSource() {
   if (source) source->stop();
 }
 
+void SphinxRecognizer::waitForBuild() const {
+  if (builder_.joinable()) builder_.join();
+}
+
 bool SphinxRecognizer::start(int language) {
   closeSource();
-  ++delivery_->session;
+  waitForBuild();
+  int session = ++delivery_->session;
   std::lock_guard lock(mutex_);
-  // Loading the model takes a few hundred milliseconds: a start in the language of the last
-  // one (continuing after a stop) keeps the decoder it had, unless training has since
-  // written a new speaker profile.
+  heardMeanwhile_.clear();
+  // A start in the language of the last one (continuing after a stop) keeps the decoder it
+  // had, unless training has since written a new speaker profile.
   auto profile = profileStamp();
   if (!decoder_ || language_ != language || profile_ != profile) {
     decoder_.reset();
-    std::string error;
-    auto decoder = PhraseDecoder::create(settings_, language, &error);
-    if (!decoder) {
-      error_ = error;
+    if (auto missing = PhraseDecoder::missingEngine(settings_, language); !missing.empty()) {
+      error_ = missing;
       return false;
     }
-    decoder->setPhrases(phrases_);
-    decoder_ = std::move(decoder);
-    language_ = language;
-    profile_ = profile;
+    builder_ = std::thread(&SphinxRecognizer::build, this, settings_, language, profile, session);
   }
   source_ = sources_ ? sources_() : nullptr;
   if (!source_) {
     error_ = "no audio source";
     return true; // the engine is there; it only hears nothing
   }
-  if (!source_->start([this](const int16_t* samples, std::size_t count) { onAudio(samples, count); })) {
+  if (!source_->start([this, session](const int16_t* samples, std::size_t count) { onAudio(samples, count, session); })) {
     error_ = source_->error();
     source_.reset();
   }
   return true;
+}
+
+void SphinxRecognizer::build(RecognizerSettings settings, int language,
+                             std::filesystem::file_time_type profile, int session) {
+  std::string error;
+  auto decoder = PhraseDecoder::create(settings, language, &error);
+  std::vector<Recognition> heard;
+  {
+    std::lock_guard lock(mutex_);
+    if (!decoder) {
+      error_ = error;
+      heardMeanwhile_.clear();
+      return;
+    }
+    decoder->setRejectionThreshold(settings_.rejectionThreshold);
+    decoder->setPhrases(phrases_);
+    constexpr std::size_t kPiece = 320;
+    for (std::size_t at = 0; at < heardMeanwhile_.size(); at += kPiece)
+      if (auto r = decoder->feed(heardMeanwhile_.data() + at, std::min(kPiece, heardMeanwhile_.size() - at)))
+        heard.push_back(std::move(*r));
+    heardMeanwhile_ = {};
+    decoder_ = std::move(decoder);
+    language_ = language;
+    profile_ = profile;
+  }
+  for (const auto& recognition : heard) deliver(recognition, session);
 }
 
 std::filesystem::file_time_type SphinxRecognizer::profileStamp() const {
@@ -67,20 +100,23 @@ std::filesystem::file_time_type SphinxRecognizer::profileStamp() const {
   return error ? std::filesystem::file_time_type::min() : stamp;
 }
 
-void SphinxRecognizer::onAudio(const int16_t* samples, std::size_t count) {
+void SphinxRecognizer::onAudio(const int16_t* samples, std::size_t count, int session) {
+  constexpr std::size_t kLongestWait = 30 * std::size_t{kRecognizerRate}; // of audio kept while the model loads
   std::optional<Recognition> recognition;
   {
     std::lock_guard lock(mutex_);
-    if (decoder_) recognition = decoder_->feed(samples, count);
+    if (decoder_)
+      recognition = decoder_->feed(samples, count);
+    else if (heardMeanwhile_.size() < kLongestWait)
+      heardMeanwhile_.insert(heardMeanwhile_.end(), samples, samples + count);
   }
-  if (recognition) deliver(*recognition);
+  if (recognition) deliver(*recognition, session);
 }
 
-void SphinxRecognizer::deliver(const Recognition& recognition) {
+// `session` is the one the audio was heard in: a result of a session that has since been
+// stopped is dropped on the user-interface thread.
+void SphinxRecognizer::deliver(const Recognition& recognition, int session) {
   std::weak_ptr<Delivery> target = delivery_;
-  // The session is read on the audio thread but only written on the UI thread before the
-  // source that calls us is started or after it is stopped.
-  int session = delivery_->session;
   post_([target, session, recognition] {
     auto delivery = target.lock();
     if (!delivery || delivery->session != session) return;
@@ -96,6 +132,7 @@ void SphinxRecognizer::setPhraseList(const std::vector<std::string>& phrases) {
 }
 
 std::vector<std::string> SphinxRecognizer::unpronounceable() const {
+  waitForBuild();
   std::lock_guard lock(mutex_);
   return decoder_ ? decoder_->unpronounceable() : std::vector<std::string>{};
 }
@@ -104,6 +141,7 @@ bool SphinxRecognizer::stop() {
   closeSource();
   ++delivery_->session;
   std::lock_guard lock(mutex_);
+  heardMeanwhile_.clear();
   if (decoder_) decoder_->reset();
   return true;
 }

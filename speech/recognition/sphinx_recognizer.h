@@ -1,6 +1,8 @@
 #pragma once
 // The recognizer of the suite: PocketSphinx listening to an audio source on the source's
-// thread, results handed to the user-interface thread through the PostToUi callback.
+// thread, results handed to the user-interface thread through the PostToUi callback. The
+// model loads on a thread of its own, so that starting does not hold up the user interface;
+// what is heard meanwhile is kept and decoded once it is there.
 
 #include "speech/audio/capture.h"
 #include "speech/recognition/phrase_decoder.h"
@@ -10,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace speech {
 
@@ -35,8 +38,10 @@ public:
 private:
   struct Delivery; // what posted tasks may still reach after the recognizer is gone
 
-  void onAudio(const int16_t* samples, std::size_t count);
-  void deliver(const Recognition& recognition);
+  void build(RecognizerSettings settings, int language, std::filesystem::file_time_type profile, int session);
+  void waitForBuild() const;
+  void onAudio(const int16_t* samples, std::size_t count, int session);
+  void deliver(const Recognition& recognition, int session);
   void closeSource();
   std::filesystem::file_time_type profileStamp() const;
 
@@ -45,10 +50,12 @@ private:
   RecognizerSettings settings_;
   std::shared_ptr<Delivery> delivery_;
 
-  mutable std::mutex mutex_; // guards decoder_ and phrases_ against the audio thread
+  mutable std::thread builder_; // loads the model; joined before anything else needs it
+  mutable std::mutex mutex_; // guards what follows against the audio and builder threads
   std::unique_ptr<PhraseDecoder> decoder_;
   int language_ = kEnglish; // of decoder_
   std::filesystem::file_time_type profile_; // when the speaker profile decoder_ has was written
+  std::vector<int16_t> heardMeanwhile_; // audio of this session that came before decoder_
   std::vector<std::string> phrases_;
   std::unique_ptr<AudioSource> source_;
   std::string error_;
