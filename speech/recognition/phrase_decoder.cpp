@@ -41,13 +41,15 @@ std::string PhraseDecoder::missingEngine(const RecognizerSettings& settings, int
 
 std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& settings,
                                                      int language, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return nullptr;
+  };
+  if (auto missing = missingEngine(settings, language); !missing.empty()) return fail(missing);
   std::optional<PinyinDictionary> pinyin;
   if (language == 0) {
     pinyin = PinyinDictionary::load(settings.pinyinDictionary);
-    if (!pinyin) {
-      if (error) *error = "the pinyin dictionary is missing: " + settings.pinyinDictionary.string();
-      return nullptr;
-    }
+    if (!pinyin) return fail("the pinyin dictionary cannot be read: " + settings.pinyinDictionary.string());
   }
   std::optional<SpeakerProfile> profile;
   if (!settings.profileFolder.empty()) profile = loadSpeakerProfile(settings.profileFolder);
