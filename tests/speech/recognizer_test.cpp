@@ -364,6 +364,29 @@ TEST(Recognizer, ChangingThePhraseListWhileListening) {
   EXPECT_EQ(heard, std::vector<std::string>{"ten of clubs"});
 }
 
+// The decoder is kept from one start to the next, but not past a new speaker profile.
+TEST(Recognizer, ANewSpeakerProfileCountsFromTheNextStart) {
+  UiQueue ui;
+  testing_support::TempFolder folder;
+  RecognizerSettings settings;
+  settings.profileFolder = folder.path();
+  auto card = recording(kTestData / "cards" / "001.wav");
+  SphinxRecognizer recognizer(ui.poster(), saying({card}), settings);
+  std::vector<std::string> heard;
+  recognizer.setResultHandler([&](const std::string& p) { heard.push_back(p); });
+  recognizer.setPhraseList({"ten of clubs", "five five"});
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  ui.runUntil([&] { return !heard.empty(); });
+  recognizer.stop();
+
+  // Training taught that this very recording is "five five".
+  ASSERT_TRUE(saveSpeakerProfile(folder.path(), {1.0, {{"five five", CepstralAnalyzer().analyze(card)}}}));
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  ui.runUntil([&] { return heard.size() >= 2; });
+  recognizer.stop();
+  EXPECT_EQ(heard, (std::vector<std::string>{"ten of clubs", "five five"}));
+}
+
 TEST(Recognizer, NoAudioServerIsAnErrorNotACrash) {
   testing_support::TempFolder folder;
   setenv("PULSE_SERVER", ("unix:" + (folder / "nothing").string()).c_str(), 1);
