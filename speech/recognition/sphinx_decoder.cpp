@@ -1,5 +1,6 @@
 #include "speech/recognition/sphinx_decoder.h"
 
+#include "speech/recognition/non_rhotic.h"
 #include "speech/recognition/phrase_reader.h"
 #include "speech/recognition/pinyin_phones.h"
 
@@ -180,12 +181,32 @@ std::string SphinxDecoder::pronunciation(const std::string& word) const {
 
 bool SphinxDecoder::knowsWord(const std::string& word) const { return !pronunciation(word).empty(); }
 
+// The dictionary's word "start(2)" is the second reading of "start".
+void SphinxDecoder::addNonRhoticReadings(const std::string& word) {
+  std::vector<std::string> readings;
+  for (std::string reading = pronunciation(word); !reading.empty();
+       reading = pronunciation(word + "(" + std::to_string(readings.size() + 1) + ")"))
+    readings.push_back(reading);
+  const std::size_t known = readings.size();
+  for (std::size_t i = 0; i < known; ++i) {
+    auto other = nonRhoticReading(readings[i]);
+    if (other.empty() || std::find(readings.begin(), readings.end(), other) != readings.end()) continue;
+    readings.push_back(other);
+    std::string name = word + "(" + std::to_string(readings.size()) + ")";
+    ps_add_word(grammar_, name.c_str(), other.c_str(), FALSE);
+  }
+}
+
 bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alternatives,
                                const std::vector<std::string>& words) {
   reset();
   for (const auto& word : words) {
     auto syllable = syllableOfPinyinWord(word);
-    if (syllable.empty() || knowsWord(word)) continue;
+    if (syllable.empty()) {
+      addNonRhoticReadings(word);
+      continue;
+    }
+    if (knowsWord(word)) continue;
     auto pronunciations = pinyinPhones(syllable);
     for (std::size_t i = 0; i < pronunciations.size(); ++i) {
       std::string name = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";

@@ -141,6 +141,15 @@ TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
   EXPECT_GE(noisy.decoded, 0.85) << "with noise" << noisy.misses;
 }
 
+// espeak's "en" voices speak British English: "start" without its "r" is no "stop".
+TEST(SpokenCommands, EnglishSaidWithoutTheAmericanR) {
+  auto decoder = decoderFor(kEnglish, {"start dictation", "stop dictation", "go forward", "go back"});
+  for (const auto& speaker : {Speaker{"en+f3", 160, 60}, Speaker{"en+m3", 160, 50}})
+    for (const char* phrase : {"start dictation", "stop dictation", "go forward"})
+      EXPECT_EQ(decoder->recognize(testing_support::padded(speak(phrase, speaker)), false).phrase, phrase)
+          << speaker.voice;
+}
+
 TEST(SpokenCommands, MixedChineseAndEnglishPhrases) {
   auto decoder = decoderFor(kChinese, {"打开 browser", "关闭 window", "打开文件", "close window"});
   auto audio = testing_support::padded(speak("打开", testing_support::kMandarin));
