@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Utterance {
   Kind kind;
   int half;
   std::vector<int16_t> audio;
+  std::string speaker; // "en+f3 200 wpm pitch 70"; empty for a human recording
 };
 
 struct Trial {
@@ -45,7 +47,8 @@ std::vector<Utterance> spoken(const std::vector<std::string>& texts, Kind kind,
     for (std::size_t i = 0; i < texts.size(); ++i) {
       auto audio = testing_support::padded(testing_support::speak(texts[i], speaker));
       if (noiseDb > 0) audio = testing_support::withNoise(audio, noiseDb);
-      out.push_back({texts[i], kind, static_cast<int>(i % 2), std::move(audio)});
+      std::string name = speaker.voice + " " + std::to_string(speaker.rate) + " wpm pitch " + std::to_string(speaker.pitch);
+      out.push_back({texts[i], kind, static_cast<int>(i % 2), std::move(audio), std::move(name)});
     }
   return out;
 }
@@ -111,6 +114,15 @@ void report(const char* name, PhraseDecoder& decoder, const std::vector<Utteranc
   std::printf("%s\n", name);
   line("decoded right, no rejection", ratesAt(trials, 0.0, -1));
   line("default threshold 0.5", ratesAt(trials, kDefaultRejectionThreshold, -1));
+  std::map<std::string, std::pair<int, int>> bySpeaker; // commands accepted right, all commands
+  for (const auto& t : trials) {
+    if (t.utterance->kind != Kind::Command) continue;
+    auto& [right, all] = bySpeaker[t.utterance->speaker];
+    right += t.result.accepted && t.result.phrase == t.utterance->said;
+    ++all;
+  }
+  for (const auto& [speaker, counts] : bySpeaker)
+    std::printf("    %-36s accuracy %5.1f %%\n", speaker.c_str(), 100.0 * counts.first / counts.second);
   for (int half = 0; half < 2; ++half) {
     double threshold = tunedThreshold(trials, half);
     char label[64];
