@@ -54,7 +54,7 @@ std::vector<std::string> chineseWords(std::size_t count) {
 
 const std::vector<std::string>& englishWords() {
   static const std::vector<std::string> words = {
-      "apple", "river", "garden", "yellow", "kitchen", "morning", "teacher", "window seat", "bottle",
+      "apple", "river", "garden", "yellow", "kitchen", "morning", "teacher", "bus seat", "bottle",
       "market", "holiday", "number", "picture", "summer", "winter", "family", "doctor", "letter",
       "mountain", "orange", "pencil", "station", "table", "water", "happy", "little", "quiet",
       "always", "often", "never", "travel", "listen", "answer", "follow", "remember", "finish",

@@ -10,16 +10,16 @@
 namespace speech {
 namespace {
 
-// From bench/speech/word_fit_training.
-constexpr double kEnglishWordFit = -20.5;
-constexpr double kChineseWordFit = -25.2;
+// From bench/speech/word_fit_training: 1142 Chinese syllables and 255 English words decoded right.
+constexpr double kEnglishWordFit = -20.6;
+constexpr double kChineseWordFit = -25.3;
 constexpr std::array<std::pair<std::string_view, double>, 35> kPhoneOffsets = {{
-    {"AA", 6.4}, {"AE", -7.3}, {"AH", -23.5}, {"AO", -3.7}, {"AW", -68.0}, {"AY", -6.8},
-    {"B", -5.8}, {"CH", -11.5}, {"D", 12.6}, {"EH", -1.4}, {"ER", -26.7}, {"EY", -19.0},
-    {"F", 16.5}, {"G", -1.8}, {"HH", -14.4}, {"IH", 8.5}, {"IY", 1.3}, {"JH", 1.2},
-    {"K", 19.7}, {"L", 9.7}, {"M", 13.4}, {"N", 3.9}, {"NG", -34.4}, {"OW", 0.1},
-    {"P", 14.4}, {"R", -22.9}, {"S", 18.3}, {"SH", -11.9}, {"T", 7.2}, {"UH", -13.7},
-    {"UW", -14.9}, {"W", 23.4}, {"Y", 19.8}, {"Z", -17.2}, {"ZH", -30.3},
+    {"AA", 6.3}, {"AE", -12.7}, {"AH", -22.7}, {"AO", -4.2}, {"AW", -68.2}, {"AY", -7.6},
+    {"B", -5.8}, {"CH", -12.1}, {"D", 12.1}, {"EH", -1.4}, {"ER", -24.2}, {"EY", -20.1},
+    {"F", 16.6}, {"G", -2.0}, {"HH", -14.1}, {"IH", 8.7}, {"IY", 1.3}, {"JH", 1.3},
+    {"K", 19.7}, {"L", 11.0}, {"M", 13.1}, {"N", 3.5}, {"NG", -33.7}, {"OW", -0.1},
+    {"P", 14.4}, {"R", -23.2}, {"S", 18.4}, {"SH", -12.2}, {"T", 6.4}, {"UH", -13.9},
+    {"UW", -15.0}, {"W", 24.2}, {"Y", 19.9}, {"Z", -16.2}, {"ZH", -30.3},
 }};
 
 double offsetOf(std::string_view phone) {
