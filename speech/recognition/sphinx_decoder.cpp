@@ -1,6 +1,6 @@
 #include "speech/recognition/sphinx_decoder.h"
 
-#include "speech/recognition/non_rhotic.h"
+#include "speech/recognition/british_readings.h"
 #include "speech/recognition/phrase_reader.h"
 #include "speech/recognition/pinyin_phones.h"
 
@@ -182,19 +182,19 @@ std::string SphinxDecoder::pronunciation(const std::string& word) const {
 bool SphinxDecoder::knowsWord(const std::string& word) const { return !pronunciation(word).empty(); }
 
 // The dictionary's word "start(2)" is the second reading of "start".
-void SphinxDecoder::addNonRhoticReadings(const std::string& word) {
+void SphinxDecoder::addBritishReadings(const std::string& word) {
   std::vector<std::string> readings;
   for (std::string reading = pronunciation(word); !reading.empty();
        reading = pronunciation(word + "(" + std::to_string(readings.size() + 1) + ")"))
     readings.push_back(reading);
   const std::size_t known = readings.size();
-  for (std::size_t i = 0; i < known; ++i) {
-    auto other = nonRhoticReading(readings[i]);
-    if (other.empty() || std::find(readings.begin(), readings.end(), other) != readings.end()) continue;
-    readings.push_back(other);
-    std::string name = word + "(" + std::to_string(readings.size()) + ")";
-    ps_add_word(grammar_, name.c_str(), other.c_str(), FALSE);
-  }
+  for (std::size_t i = 0; i < known; ++i)
+    for (auto& other : britishReadings(readings[i])) {
+      if (std::find(readings.begin(), readings.end(), other) != readings.end()) continue;
+      readings.push_back(other);
+      std::string name = word + "(" + std::to_string(readings.size()) + ")";
+      ps_add_word(grammar_, name.c_str(), other.c_str(), FALSE);
+    }
 }
 
 bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alternatives,
@@ -203,7 +203,7 @@ bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alte
   for (const auto& word : words) {
     auto syllable = syllableOfPinyinWord(word);
     if (syllable.empty()) {
-      addNonRhoticReadings(word);
+      addBritishReadings(word);
       continue;
     }
     if (knowsWord(word)) continue;

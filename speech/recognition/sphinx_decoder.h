@@ -89,8 +89,8 @@ private:
   SphinxDecoder(const DecoderSettings& settings, ps_decoder_s* grammar, ps_decoder_s* phones);
   const std::vector<int16_t>& withNoiseFloor(const int16_t* samples, std::size_t count);
   void process(const int16_t* samples, std::size_t count, bool wholeUtterance);
-  // English words said without an "r" before consonants, as outside North America.
-  void addNonRhoticReadings(const std::string& word);
+  // English words as they are said in England too.
+  void addBritishReadings(const std::string& word);
   void startUtterances();
   DecodedUtterance endUtterances(bool withRunnerUp);
   bool heardWholePhrase() const;

@@ -1,7 +1,7 @@
 // How phrases become words the recognizer can listen for: pinyin readings and phones,
 // numbers, English words, and the grammar that maps what is heard back to the phrase.
 
-#include "speech/recognition/non_rhotic.h"
+#include "speech/recognition/british_readings.h"
 #include "speech/recognition/phrase_grammar.h"
 #include "speech/recognition/pinyin_dictionary.h"
 #include "speech/recognition/pinyin_phones.h"
@@ -59,17 +59,19 @@ TEST(PinyinPhones, EverySyllableOfTheDictionaryHasPhones) {
   for (const auto& s : syllables) EXPECT_FALSE(pinyinPhones(s).empty()) << s;
 }
 
-TEST(NonRhoticReading, DropsTheRBeforeConsonantsAndTheEnd) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"S T AA R T", "S T AA T"},            // start
-      {"F AO R W ER D", "F AO W AH D"},      // forward
-      {"B R AW Z ER", "B R AW Z AH"},        // browser: the r before a vowel stays
-      {"K AA R", "K AA"},                    // car
-      {"V EH R IY", ""},                     // very: nothing to change
-      {"R EH D", ""},                        // red
-      {"", ""},
+TEST(BritishReadings, NoRBeforeConsonantsAndASchwaInTheGoatVowel) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"S T AA R T", {"S T AA T"}},                           // start
+      {"F AO R W ER D", {"F AO W AH D"}},                     // forward
+      {"B R AW Z ER", {"B R AW Z AH"}},                       // browser: the r before a vowel stays
+      {"K AA R", {"K AA"}},                                   // car
+      {"G OW", {"G AH UW"}},                                  // go
+      {"K L OW Z ER", {"K L OW Z AH", "K L AH UW Z AH"}},     // closer
+      {"V EH R IY", {}},                                      // very: nothing to change
+      {"R EH D", {}},                                         // red
+      {"", {}},
   };
-  for (const auto& [american, other] : cases) EXPECT_EQ(nonRhoticReading(american), other) << american;
+  for (const auto& [american, other] : cases) EXPECT_EQ(britishReadings(american), other) << american;
 }
 
 TEST(PinyinDictionary, ReadsPolyphonesAsInTheirWord) {
