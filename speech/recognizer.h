@@ -2,7 +2,10 @@
 // Speech to one of a list of phrases: a recognizer listens and reports each phrase it is
 // confident the user said, always exactly one element of the list it was given.
 
+#include "speech/voice_training.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,9 @@ public:
   // False when stopping failed.
   virtual bool stop() = 0;
   virtual bool isListening() const = 0;
+  // Opens voice training for the user's speaker profile over a few phrases of the list, for
+  // the training wizard to drive. Nullptr while not listening or with no phrase to say.
+  virtual std::unique_ptr<VoiceTraining> train() = 0;
 
   // Called on the user-interface thread once per recognized phrase.
   virtual void setResultHandler(ResultHandler handler) = 0;

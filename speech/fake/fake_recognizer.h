@@ -11,6 +11,7 @@ public:
   bool chineseInstalled = true;
   bool stopSucceeds = true;
   int starts = 0;
+  int trainings = 0;
   int language = -1;
   std::vector<std::string> phrases;
 
@@ -29,6 +30,10 @@ public:
     return true;
   }
   bool isListening() const override { return listening; }
+  std::unique_ptr<VoiceTraining> train() override {
+    ++trainings;
+    return nullptr;
+  }
   void setResultHandler(ResultHandler h) override { handler = std::move(h); }
 
   // The user says a phrase: delivered only while listening.

@@ -2,8 +2,12 @@
 
 #include "speech/audio/wav_reader.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <unordered_set>
 
 namespace speech {
 
@@ -52,6 +56,36 @@ std::optional<SpeakerProfile> trainSpeaker(const std::vector<TrainingRecording>&
     if (!cepstra.empty()) profile.templates.push_back({recording.phrase, std::move(cepstra)});
   }
   return profile;
+}
+
+std::vector<std::string> phrasesToTrainOn(const std::vector<std::string>& list,
+                                          const std::vector<std::string>& unpronounceable,
+                                          std::size_t count) {
+  std::unordered_set<std::string> leftOut(unpronounceable.begin(), unpronounceable.end());
+  std::vector<std::string> candidates;
+  for (const auto& phrase : list) {
+    bool blank = std::all_of(phrase.begin(), phrase.end(), [](unsigned char c) { return std::isspace(c); });
+    if (blank || leftOut.count(phrase) ||
+        std::find(candidates.begin(), candidates.end(), phrase) != candidates.end())
+      continue;
+    candidates.push_back(phrase);
+  }
+  if (candidates.size() <= count) return candidates;
+  std::vector<std::string> chosen;
+  for (std::size_t i = 0; i < count; ++i) chosen.push_back(candidates[i * candidates.size() / count]);
+  return chosen;
+}
+
+bool holdsSpeech(const std::vector<int16_t>& audio) {
+  // About -40 dBFS over 20 ms: a voice at the microphone, not the hiss of a quiet room.
+  constexpr std::size_t kWindow = kRecognizerRate / 50;
+  constexpr double kLoudEnough = 330;
+  for (std::size_t at = 0; at + kWindow <= audio.size(); at += kWindow) {
+    double energy = 0;
+    for (std::size_t i = at; i < at + kWindow; ++i) energy += double(audio[i]) * audio[i];
+    if (std::sqrt(energy / kWindow) >= kLoudEnough) return true;
+  }
+  return false;
 }
 
 std::vector<int16_t> recordFor(AudioSource& source, double seconds) {

@@ -29,6 +29,15 @@ std::optional<SpeakerProfile> trainSpeaker(const std::vector<TrainingRecording>&
                                            int language, const RecognizerSettings& settings,
                                            std::string* error);
 
+// The phrases of `list` a training asks for: up to `count` distinct ones that can be said,
+// spread evenly over the list so that they cover its words and sounds.
+std::vector<std::string> phrasesToTrainOn(const std::vector<std::string>& list,
+                                          const std::vector<std::string>& unpronounceable,
+                                          std::size_t count);
+
+// Whether a take holds anything louder than a quiet room.
+bool holdsSpeech(const std::vector<int16_t>& audio);
+
 // Records from the source for that long (blocking); empty when the source does not start.
 std::vector<int16_t> recordFor(AudioSource& source, double seconds);
 

@@ -1,8 +1,11 @@
 #include "speech/recognition/sphinx_recognizer.h"
 
 #include "speech/audio/wav_reader.h"
+#include "speech/recognition/recognizer_training.h"
+#include "speech/recognition/speaker_training.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace speech {
 
@@ -102,10 +105,14 @@ std::filesystem::file_time_type SphinxRecognizer::profileStamp() const {
 
 void SphinxRecognizer::onAudio(const int16_t* samples, std::size_t count, int session) {
   constexpr std::size_t kLongestWait = 30 * std::size_t{kRecognizerRate}; // of audio kept while the model loads
+  constexpr std::size_t kLongestTake = 20 * std::size_t{kRecognizerRate};
   std::optional<Recognition> recognition;
   {
     std::lock_guard lock(mutex_);
-    if (decoder_)
+    if (training_) {
+      if (recordingTake_ && take_.size() < kLongestTake)
+        take_.insert(take_.end(), samples, samples + std::min(count, kLongestTake - take_.size()));
+    } else if (decoder_)
       recognition = decoder_->feed(samples, count);
     else if (heardMeanwhile_.size() < kLongestWait)
       heardMeanwhile_.insert(heardMeanwhile_.end(), samples, samples + count);
@@ -163,6 +170,48 @@ void SphinxRecognizer::setRejectionThreshold(double threshold) {
   std::lock_guard lock(mutex_);
   settings_.rejectionThreshold = threshold;
   if (decoder_) decoder_->setRejectionThreshold(threshold);
+}
+
+std::unique_ptr<VoiceTraining> SphinxRecognizer::train() {
+  if (!isListening()) return nullptr;
+  auto phrases = phrasesToTrainOn(trainingContext().phrases, unpronounceable(), RecognizerTraining::kPhrases);
+  if (phrases.empty()) return nullptr;
+  return std::make_unique<RecognizerTraining>(*this, std::move(phrases));
+}
+
+void SphinxRecognizer::setTraining(bool on) {
+  std::lock_guard lock(mutex_);
+  training_ = on;
+  recordingTake_ = false;
+  take_.clear();
+  heardMeanwhile_.clear();
+  if (decoder_) decoder_->reset();
+}
+
+void SphinxRecognizer::startTake() {
+  std::lock_guard lock(mutex_);
+  take_.clear();
+  recordingTake_ = true;
+}
+
+std::vector<int16_t> SphinxRecognizer::endTake() {
+  std::lock_guard lock(mutex_);
+  recordingTake_ = false;
+  return std::exchange(take_, {});
+}
+
+SphinxRecognizer::TrainingContext SphinxRecognizer::trainingContext() const {
+  std::lock_guard lock(mutex_);
+  return {settings_, language_, phrases_};
+}
+
+void SphinxRecognizer::adoptSpeakerProfile() {
+  waitForBuild();
+  std::lock_guard lock(mutex_);
+  if (!decoder_) return; // the next start loads it
+  decoder_.reset();
+  heardMeanwhile_.clear();
+  builder_ = std::thread(&SphinxRecognizer::build, this, settings_, language_, profileStamp(), delivery_->session);
 }
 
 std::string SphinxRecognizer::lastError() const {

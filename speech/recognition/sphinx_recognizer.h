@@ -27,6 +27,8 @@ public:
   bool stop() override;
   bool isListening() const override;
   void setResultHandler(ResultHandler handler) override;
+  // Voice training over phrases of the list; it must not outlive the recognizer.
+  std::unique_ptr<VoiceTraining> train() override;
 
   // Phrases whose confidence is below the threshold (0..1) are not reported.
   void setRejectionThreshold(double threshold);
@@ -36,7 +38,22 @@ public:
   std::string lastError() const;
 
 private:
+  friend class RecognizerTraining;
   struct Delivery; // what posted tasks may still reach after the recognizer is gone
+  struct TrainingContext {
+    RecognizerSettings settings;
+    int language;
+    std::vector<std::string> phrases;
+  };
+
+  // While training, what the source hears goes into takes, never to the decoder.
+  void setTraining(bool on);
+  void startTake();
+  std::vector<int16_t> endTake();
+  TrainingContext trainingContext() const;
+  // Reloads the decoder with the speaker profile training has just saved.
+  void adoptSpeakerProfile();
+  void post(std::function<void()> task) { post_(std::move(task)); }
 
   void build(RecognizerSettings settings, int language, std::filesystem::file_time_type profile, int session);
   void waitForBuild() const;
@@ -56,6 +73,9 @@ private:
   int language_ = kEnglish; // of decoder_
   std::filesystem::file_time_type profile_; // when the speaker profile decoder_ has was written
   std::vector<int16_t> heardMeanwhile_; // audio of this session that came before decoder_
+  bool training_ = false;
+  bool recordingTake_ = false;
+  std::vector<int16_t> take_;
   std::vector<std::string> phrases_;
   std::unique_ptr<AudioSource> source_;
   std::string error_;

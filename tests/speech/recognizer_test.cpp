@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -465,6 +466,77 @@ TEST(Training, AdaptsToAnUnusualSpeaker) {
     }
   EXPECT_GT(rightAfter, rightBefore);
   EXPECT_GE(rightAfter, int(taught.size() * 2 * 0.9));
+}
+
+// A microphone the test speaks into: each push reaches the recognizer before it returns.
+class TestMicrophone : public AudioSource {
+public:
+  bool start(Sink sink) override {
+    sink_ = std::move(sink);
+    return true;
+  }
+  void stop() override { sink_ = nullptr; }
+  std::string error() const override { return {}; }
+  void say(const std::vector<int16_t>& audio) {
+    auto padded = testing_support::padded(audio, 0.3, 0.8);
+    for (std::size_t at = 0; at < padded.size() && sink_; at += 320)
+      sink_(padded.data() + at, std::min<std::size_t>(320, padded.size() - at));
+  }
+
+private:
+  Sink sink_;
+};
+
+TEST(Training, TheRunningRecognizerLearnsFromTakesAndListensWithThem) {
+  UiQueue ui;
+  testing_support::TempFolder folder;
+  RecognizerSettings settings;
+  settings.profileFolder = folder.path();
+  TestMicrophone* microphone = nullptr;
+  SphinxRecognizer recognizer(ui.poster(), [&] {
+    auto source = std::make_unique<TestMicrophone>();
+    microphone = source.get();
+    return source;
+  }, settings);
+  std::vector<std::string> heard;
+  recognizer.setResultHandler([&](const std::string& p) { heard.push_back(p); });
+  const auto& commands = testing_support::englishCommands();
+  recognizer.setPhraseList(commands);
+  EXPECT_FALSE(recognizer.train()); // not listening
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  recognizer.unpronounceable(); // waits for the model
+
+  auto training = recognizer.train();
+  ASSERT_TRUE(training);
+  const auto phrases = training->phrases();
+  ASSERT_EQ(phrases.size(), 10u);
+  for (const auto& p : phrases) EXPECT_NE(std::find(commands.begin(), commands.end(), p), commands.end());
+
+  const Speaker take{"en+f4", 230, 95}, later{"en+f4", 240, 99};
+  training->startTake(0);
+  microphone->say(std::vector<int16_t>(16000, 0)); // the user said nothing
+  EXPECT_FALSE(training->stopTake());
+  EXPECT_FALSE(training->hasTake(0));
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    training->startTake(i);
+    microphone->say(speak(phrases[i], take));
+    EXPECT_TRUE(training->stopTake()) << phrases[i];
+  }
+  microphone->say(speak(phrases[0], later)); // between takes: no command
+  std::string outcome = "not finished";
+  training->finish([&](const std::string& error) { outcome = error; });
+  ASSERT_TRUE(ui.runUntil([&] { return outcome != "not finished"; }, 120));
+  EXPECT_EQ(outcome, "");
+  EXPECT_TRUE(loadSpeakerProfile(folder.path()));
+  training.reset();
+  ui.runAll();
+  EXPECT_TRUE(heard.empty());
+
+  for (const auto& p : phrases) microphone->say(speak(p, later));
+  ui.runUntil([&] { return heard.size() >= phrases.size(); }, 20);
+  int right = 0;
+  for (const auto& p : heard) right += std::find(phrases.begin(), phrases.end(), p) != phrases.end();
+  EXPECT_GE(right, 9) << heard.size() << " heard";
 }
 
 TEST(Training, NoRecordingsOrAnUnreadableProfile) {
