@@ -539,6 +539,15 @@ TEST(Training, TheRunningRecognizerLearnsFromTakesAndListensWithThem) {
   EXPECT_GE(right, 9) << heard.size() << " heard";
 }
 
+TEST(Training, PhrasesToSayAreDistinctSayableAndSpreadOverTheList) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(phrasesToTrainOn({"a", " ", "b", "a", "x", "c"}, {"x"}, 10), (List{"a", "b", "c"}));
+  List numbers;
+  for (int i = 0; i < 100; ++i) numbers.push_back(std::to_string(i));
+  EXPECT_EQ(phrasesToTrainOn(numbers, {}, 4), (List{"0", "25", "50", "75"}));
+  EXPECT_TRUE(phrasesToTrainOn({}, {}, 10).empty());
+}
+
 TEST(Training, NoRecordingsOrAnUnreadableProfile) {
   std::string error;
   EXPECT_FALSE(trainSpeaker({}, {"a"}, kEnglish, {}, &error));
