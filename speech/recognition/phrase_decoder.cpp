@@ -9,20 +9,18 @@
 namespace speech {
 namespace {
 
-// Where confidence is 0.5 (tuned on spoken command sets and non-command speech, see
-// bench/speech): how far the phrase's words fall short of the fit words said right usually
-// reach (word_fit.h), and the frames of speech heard outside them. Speech that is no phrase,
-// forced onto the nearest one, falls 20 to 40 short on average, or leaves whole words outside
-// it. A whole English word is long enough to be judged on its own: one that fits far worse
-// than expected was not said ("close the door" heard as "close the window"); a syllable is
-// too short for that.
-constexpr double kSyllableShortfall = -8.9;
-constexpr double kEnglishWordShortfall = -14.4;
-constexpr double kShortfallScale = 4.0;
-constexpr double kWorstEnglishWord = -27.6;
-constexpr double kWorstWordScale = 6.0;
-constexpr double kOutsideCentre = 10.4;
-constexpr double kOutsideScale = 4.0;
+// How a phrase is judged (tuned on spoken command sets and non-command speech, see
+// bench/speech). Each word's margin is how far it falls short of the fit words said right
+// usually reach (word_fit.h), less the shortfall allowed for its kind. Speech that is no
+// phrase, forced onto the nearest one, falls 20 to 40 short on average; often one word fits
+// far worse than the rest ("close the door" heard as "close the window"), or whole words are
+// heard outside the phrase. The score adds the mean margin, a share of the worst word's and a
+// penalty per frame of speech outside; confidence is 0.5 where it is 0.
+constexpr double kSyllableAllowance = -16.0;
+constexpr double kEnglishWordAllowance = -12.5;
+constexpr double kWorstWordWeight = 0.4;
+constexpr double kOutsidePenalty = 2.0;
+constexpr double kScoreScale = 4.0;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's
 // templates are at least kTemplateMargin times as far.
@@ -88,20 +86,22 @@ void PhraseDecoder::setVoiceTemplates(std::vector<VoiceTemplate> templates) {
 
 double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
   if (utterance.wordFits.empty()) return 0;
-  double margin = 0;
+  double weighted = 0;
   int frames = 0;
-  double worstEnglishWord = 0;
+  double worst = 0;
+  bool first = true;
   for (const auto& word : utterance.wordFits) {
-    double shortfall = word.fit - expectedWordFit(word.word, word.pronunciation);
     bool syllable = !syllableOfPinyinWord(word.word).empty();
-    margin += (shortfall - (syllable ? kSyllableShortfall : kEnglishWordShortfall)) * word.frames;
+    double margin = word.fit - expectedWordFit(word.word, word.pronunciation) -
+                    (syllable ? kSyllableAllowance : kEnglishWordAllowance);
+    weighted += margin * word.frames;
     frames += word.frames;
-    if (!syllable) worstEnglishWord = std::min(worstEnglishWord, shortfall);
+    worst = first ? margin : std::min(worst, margin);
+    first = false;
   }
-  double fit = logistic(margin / std::max(frames, 1) / kShortfallScale);
-  double worst = logistic((worstEnglishWord - kWorstEnglishWord) / kWorstWordScale);
-  double extent = logistic((kOutsideCentre - utterance.speechOutside) / kOutsideScale);
-  return std::min({fit, worst, extent});
+  double score = weighted / std::max(frames, 1) + kWorstWordWeight * worst -
+                 kOutsidePenalty * utterance.speechOutside;
+  return logistic(score / kScoreScale);
 }
 
 Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
