@@ -12,9 +12,16 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
               [this] { return control_.isRunning(); }, [this] { control_.startControl(); }),
       execution_(main_, control_, typing_, tools_, services, synthesizer, toolkit.dialogs()),
       dispatch_(main_.window(), state_.phrases, state_.library, control_, typing_, execution_),
-      digits_(toolkit, main_.window(), main_.settings(), programFolder, state_.library, state_.phrases) {
+      digits_(toolkit, main_.window(), main_.settings(), programFolder, state_.library, state_.phrases),
+      training_(toolkit, recognizer) {
   main_.setAutoControl([this] { control_.startControl(); });
+  main_.window().menuItem("声音训练").on(ui::Event::Clicked, [this] { openVoiceTraining(); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
+}
+
+void OrvantaProgram::openVoiceTraining() {
+  if (!control_.isPresent()) control_.startControl();
+  if (control_.isPresent()) training_.show();
 }
 
 } // namespace orvanta

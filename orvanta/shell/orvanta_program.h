@@ -5,6 +5,7 @@
 #include "orvanta/commands/digit_dictation.h"
 #include "orvanta/shell/main_window.h"
 #include "orvanta/shell/program_state.h"
+#include "orvanta/tools/training/voice_training_window.h"
 #include "orvanta/voice/command_execution.h"
 #include "orvanta/voice/dispatch.h"
 #include "orvanta/voice/tool_windows.h"
@@ -40,6 +41,10 @@ private:
   CommandExecution execution_;
   Dispatch dispatch_;
   DigitDictation digits_;
+  VoiceTrainingWindow training_;
+
+  // "声音训练": voice control is started first when it is not there.
+  void openVoiceTraining();
 };
 
 } // namespace orvanta

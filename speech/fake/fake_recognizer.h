@@ -1,6 +1,7 @@
 #pragma once
 // A recognizer whose results a test supplies, for logic tests.
 
+#include "speech/fake/fake_voice_training.h"
 #include "speech/recognizer.h"
 
 namespace speech {
@@ -11,7 +12,9 @@ public:
   bool chineseInstalled = true;
   bool stopSucceeds = true;
   int starts = 0;
-  int trainings = 0;
+  std::vector<std::string> trainingPhrases = {"打开记事本", "关闭窗口", "复制"};
+  FakeVoiceTraining* training = nullptr; // valid while openTrainings > 0
+  int openTrainings = 0;
   int language = -1;
   std::vector<std::string> phrases;
 
@@ -30,9 +33,12 @@ public:
     return true;
   }
   bool isListening() const override { return listening; }
+  // A training over trainingPhrases while listening; the latest one is `training`.
   std::unique_ptr<VoiceTraining> train() override {
-    ++trainings;
-    return nullptr;
+    if (!listening || trainingPhrases.empty()) return nullptr;
+    auto made = std::make_unique<FakeVoiceTraining>(trainingPhrases, openTrainings);
+    training = made.get();
+    return made;
   }
   void setResultHandler(ResultHandler h) override { handler = std::move(h); }
 

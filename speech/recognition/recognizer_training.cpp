@@ -11,7 +11,12 @@ RecognizerTraining::RecognizerTraining(SphinxRecognizer& recognizer, std::vector
 
 RecognizerTraining::~RecognizerTraining() {
   *alive_ = false;
-  if (learner_.joinable()) learner_.join();
+  // A callback that ends the training may run on the learner itself (a caller that runs
+  // posted tasks at once); that thread is on its way out.
+  if (learner_.joinable() && learner_.get_id() == std::this_thread::get_id())
+    learner_.detach();
+  else if (learner_.joinable())
+    learner_.join();
   recognizer_.setTraining(false);
 }
 
