@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace speech {
@@ -88,16 +89,14 @@ double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
   if (utterance.wordFits.empty()) return 0;
   double weighted = 0;
   int frames = 0;
-  double worst = 0;
-  bool first = true;
+  double worst = std::numeric_limits<double>::infinity();
   for (const auto& word : utterance.wordFits) {
     bool syllable = !syllableOfPinyinWord(word.word).empty();
     double margin = word.fit - expectedWordFit(word.word, word.pronunciation) -
                     (syllable ? kSyllableAllowance : kEnglishWordAllowance);
     weighted += margin * word.frames;
     frames += word.frames;
-    worst = first ? margin : std::min(worst, margin);
-    first = false;
+    worst = std::min(worst, margin);
   }
   double score = weighted / std::max(frames, 1) + kWorstWordWeight * worst -
                  kOutsidePenalty * utterance.speechOutside;

@@ -87,10 +87,8 @@ void VoiceTrainingWindow::showPhrase(std::size_t index) {
   const auto& phrases = training_->phrases();
   if (index >= phrases.size() || recording_ || learning_) return;
   current_ = index;
-  std::size_t recorded = 0;
-  for (std::size_t i = 0; i < phrases.size(); ++i) recorded += training_->hasTake(i);
   window_->get("进度标签").setCaption("第 " + std::to_string(index + 1) + " 句，共 " + std::to_string(phrases.size()) +
-                                      " 句（已录 " + std::to_string(recorded) + " 句）");
+                                      " 句（已录 " + std::to_string(recordedTakes()) + " 句）");
   window_->get("句子标签").setCaption(phrases[index]);
   refreshButtons();
 }
@@ -135,19 +133,23 @@ void VoiceTrainingWindow::learned(const std::string& error) {
   window_->close();
 }
 
+std::size_t VoiceTrainingWindow::recordedTakes() const {
+  std::size_t recorded = 0;
+  for (std::size_t i = 0; i < training_->phrases().size(); ++i) recorded += training_->hasTake(i);
+  return recorded;
+}
+
 void VoiceTrainingWindow::setStatus(const std::string& text) { window_->get("状态标签").setCaption(text); }
 
 void VoiceTrainingWindow::refreshButtons() {
   auto& w = *window_;
   const auto count = training_->phrases().size();
-  bool anyTake = false;
-  for (std::size_t i = 0; i < count; ++i) anyTake = anyTake || training_->hasTake(i);
   bool idle = !recording_ && !learning_;
   w.get("录音按钮").setCaption(recording_ ? kStop : kRecord);
   w.get("录音按钮").setEnabled(!learning_);
   w.get("上一句按钮").setEnabled(idle && current_ > 0);
   w.get("下一句按钮").setEnabled(idle && current_ + 1 < count);
-  w.get("完成按钮").setEnabled(idle && anyTake);
+  w.get("完成按钮").setEnabled(idle && recordedTakes() > 0);
   w.get("取消按钮").setEnabled(!learning_);
 }
 

@@ -31,6 +31,7 @@ private:
   void learned(const std::string& error);
   void setStatus(const std::string& text);
   void refreshButtons();
+  std::size_t recordedTakes() const;
 
   ui::Toolkit& toolkit_;
   speech::Recognizer& recognizer_;
