@@ -1,6 +1,6 @@
 // Orvanta's composition root: the real toolkit, speech engines and platform services.
 #include "orvanta/shell/main_window_design.h"
-#include "orvanta/shell/orvanta_program.h"
+#include "orvanta/orvanta_program.h"
 #include "platform/linux/linux_services.h"
 #include "platform/program_folder.h"
 #include "speech/recognition/sphinx_recognizer.h"

@@ -1,6 +1,6 @@
 // Loading a large command library into the phrase list, and the settings file under heavy use.
 #include "orvanta/commands/phrase_list.h"
-#include "orvanta/shell/settings_file.h"
+#include "orvanta/settings/settings_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 // Runs on $DISPLAY, or on an Xvfb of its own when there is none. Prints figures; arguments
 // are ignored.
 
-#include "tests/orvanta_app/orvanta_rig.h"
+#include "tests/orvanta/program/orvanta_rig.h"
 #include "tests/support/pulse_server.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "orvanta/commands/command_library.h"
 #include "orvanta/commands/phrase_list.h"
-#include "orvanta/shell/settings_file.h"
+#include "orvanta/settings/settings_file.h"
 #include "ui/toolkit.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 // Orvanta's main window: the start sequence, the window's own commands (keep on top, hide and
 // show, quit, skins, the volume slider, the command list switch) and the tray icon.
 
-#include "orvanta/shell/program_state.h"
-#include "orvanta/shell/settings_file.h"
+#include "orvanta/voice/program_state.h"
+#include "orvanta/settings/settings_file.h"
 #include "orvanta/tools/info/engine_download_window.h"
 #include "platform/services.h"
 #include "ui/toolkit.h"

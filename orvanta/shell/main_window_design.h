@@ -1,12 +1,9 @@
 #pragma once
 
+#include "orvanta/settings/program_identity.h"
 #include "ui/design.h"
 
-#include <string_view>
-
 namespace orvanta {
-
-inline constexpr std::string_view kProgramTitle = "Orvanta V9.0";
 
 // Status bar panes of the main window.
 inline constexpr int kStatePane = 2;

@@ -3,7 +3,7 @@
 // a fake toolkit, fake speech engines and fake platform services.
 
 #include "orvanta/commands/library_seed.h"
-#include "orvanta/shell/orvanta_program.h"
+#include "orvanta/orvanta_program.h"
 #include "platform/fake/fake_services.h"
 #include "speech/fake/fake_recognizer.h"
 #include "speech/fake/fake_synthesizer.h"

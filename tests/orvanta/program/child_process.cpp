@@ -1,4 +1,4 @@
-#include "tests/orvanta_app/child_process.h"
+#include "tests/orvanta/program/child_process.h"
 
 #include <cerrno>
 #include <csignal>

@@ -4,7 +4,7 @@
 
 #include "orvanta/commands/digit_dictation.h"
 #include "orvanta/shell/main_window.h"
-#include "orvanta/shell/program_state.h"
+#include "orvanta/voice/program_state.h"
 #include "orvanta/tools/training/voice_training_window.h"
 #include "orvanta/voice/command_execution.h"
 #include "orvanta/voice/dispatch.h"

@@ -1,9 +1,9 @@
-#include "tests/orvanta_app/orvanta_rig.h"
+#include "tests/orvanta/program/orvanta_rig.h"
 
 #include "orvanta/commands/command_library.h"
 #include "orvanta/commands/library_seed.h"
 #include "orvanta/commands/phrase_list.h"
-#include "orvanta/shell/settings_file.h"
+#include "orvanta/settings/settings_file.h"
 #include "speech/audio/wav_reader.h"
 #include "speech/synthesis/espeak_synthesizer.h"
 #include "tests/support/pulse_server.h"

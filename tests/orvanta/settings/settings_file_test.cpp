@@ -1,4 +1,4 @@
-#include "orvanta/shell/settings_file.h"
+#include "orvanta/settings/settings_file.h"
 
 #include "tests/support/temp_folder.h"
 

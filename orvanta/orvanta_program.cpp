@@ -1,4 +1,4 @@
-#include "orvanta/shell/orvanta_program.h"
+#include "orvanta/orvanta_program.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 // Orvanta's main window on the real toolkit: the start sequence builds the designed window,
 // with its texts, menus and status bar, and the window's own commands reach the screen.
 
-#include "orvanta/shell/orvanta_program.h"
+#include "orvanta/orvanta_program.h"
 #include "platform/fake/fake_services.h"
 #include "speech/fake/fake_recognizer.h"
 #include "speech/fake/fake_synthesizer.h"

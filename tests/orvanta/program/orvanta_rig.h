@@ -9,7 +9,7 @@
 // that only notes what it was asked to open: a misheard phrase opens no real browser or file
 // manager.
 
-#include "tests/orvanta_app/child_process.h"
+#include "tests/orvanta/program/child_process.h"
 #include "tests/support/temp_folder.h"
 
 #include <chrono>
@@ -94,7 +94,7 @@ private:
   std::optional<ChildProcess::Clock::time_point> readyAt_;
 };
 
-// The window that receives the keys: tests/orvanta_app/key_echo_window.cpp.
+// The window that receives the keys: tests/orvanta/program/key_echo_window.cpp.
 class KeyEchoWindow {
 public:
   struct Key {

@@ -6,7 +6,7 @@
 // Synthetic speech is not always recognized: a phrase is said again (at another rate) when
 // Orvanta heard something else or nothing. The phrases used are ones it hears reliably.
 
-#include "tests/orvanta_app/orvanta_rig.h"
+#include "tests/orvanta/program/orvanta_rig.h"
 #include "tests/support/pulse_server.h"
 
 #include <fstream>
