@@ -26,8 +26,10 @@ void ItemControl::addItem(const std::string& item, int data) {
 void ItemControl::setItems(std::vector<std::string> items, std::vector<int> data) {
   items_ = std::move(items);
   data_ = std::move(data);
+  // The selection is valid before the peer hears of the new items: a toolkit list asserts when
+  // it is asked to select a row it no longer has.
+  if (selection_ >= count()) selection_ = -1;
   changed(Aspect::Items);
-  if (selection_ >= count()) select(-1);
 }
 
 void ItemControl::select(int index) {
@@ -36,8 +38,8 @@ void ItemControl::select(int index) {
 
 void ReportList::setRows(std::vector<std::vector<std::string>> rows) {
   rows_ = std::move(rows);
+  if (selection_ >= static_cast<int>(rows_.size())) selection_ = -1;
   changed(Aspect::Items);
-  if (selection_ >= static_cast<int>(rows_.size())) select(-1);
 }
 
 void ReportList::select(int row) {

@@ -72,6 +72,40 @@ TEST(ControlState, ShrinkingTheItemsDropsASelectionPastTheEnd) {
   EXPECT_EQ(control.selection(), -1);
 }
 
+TEST(ControlState, PeerNeverSeesNewItemsWithASelectionPastTheirEnd) {
+  // A peer refreshing its items selects the model's selection at once; a stale index there is
+  // what made the real list box assert when digit dictation emptied the command list.
+  struct SelectingPeer : Peer {
+    ItemControl* list = nullptr;
+    std::vector<int> selectionsAtItems;
+    void update(Aspect aspect) override {
+      if (aspect == Aspect::Items) selectionsAtItems.push_back(list->selection());
+    }
+  };
+  ItemControl control(list({"a", "b", "c"}, 2));
+  SelectingPeer peer;
+  peer.list = &control;
+  control.attach(&peer);
+  control.clear();
+  control.setItems({"x", "y"});
+  EXPECT_EQ(peer.selectionsAtItems, (std::vector{-1, -1}));
+
+  ReportList report({.kind = ControlKind::ReportList, .name = "超级列表框1"});
+  report.setRows({{"a"}, {"b"}});
+  report.select(1);
+  struct RowsPeer : Peer {
+    ReportList* report = nullptr;
+    int selectionAtItems = -2;
+    void update(Aspect aspect) override {
+      if (aspect == Aspect::Items) selectionAtItems = report->selection();
+    }
+  } rowsPeer;
+  rowsPeer.report = &report;
+  report.attach(&rowsPeer);
+  report.setRows({});
+  EXPECT_EQ(rowsPeer.selectionAtItems, -1);
+}
+
 TEST(ControlState, ItemDataFollowsItsItem) {
   ItemControl combo({.kind = ControlKind::ComboBox, .name = "组合框1", .items = {"A", "B"}, .itemData = {65}});
   combo.addItem("回车", 13);
