@@ -70,7 +70,10 @@ void CommandExecution::runBuiltIn(int k) {
   case 8: control_.stopControl(); break;
   case 9:
   case 10: main_.toggleVisibility(); break;
-  case 11: main_.quit(); break;
+  case 11:
+    programEnded_ = true;
+    main_.quit();
+    break;
   case 12: tools_.openScreenCapture(); break;
   case 13: tools_.openReadAloud(); break;
   case 14: tools_.openConversation(); break;

@@ -24,6 +24,8 @@ public:
   // may stop: after types 0 to 4, except a key record that pressed nothing.
   bool executeCommand(const CommandLibrary& library, int k);
   void runBuiltIn(int k);
+  // True once the quit built-in ran: the program is ending and nothing more may be carried out.
+  bool programEnded() const { return programEnded_; }
 
 private:
   bool pressKeyRecord(const CommandLibrary& library);
@@ -37,6 +39,7 @@ private:
   platform::Services services_;
   speech::Synthesizer& synthesizer_;
   ui::Dialogs& dialogs_;
+  bool programEnded_ = false;
 };
 
 } // namespace orvanta

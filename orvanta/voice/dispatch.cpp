@@ -13,6 +13,7 @@ bool Dispatch::checked(const char* name) const { return window_.get<ui::CheckBox
 void Dispatch::selectMode(const char* name) { window_.get<ui::CheckBox>(name).setChecked(true); }
 
 void Dispatch::dispatchRecognition(const std::string& text) {
+  if (execution_.programEnded()) return; // results still queued when the program quit
   if (phrases_.matches(kPausePhrase, text)) {
     control_.pauseControl();
     selectLine(kPausePhrase - 1);
@@ -68,7 +69,7 @@ void Dispatch::runCommands(const std::string& text) {
     logCommand(text);
     library_.goTo(k);
     selectLine(k - 1);
-    if (execution_.executeCommand(library_, k)) return;
+    if (execution_.executeCommand(library_, k) || execution_.programEnded()) return;
   }
   if (matched) return;
   if (checked("混合模式单选框")) {

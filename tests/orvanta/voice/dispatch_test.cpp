@@ -156,6 +156,18 @@ TEST_F(DispatchTest, TiesBetweenRecords) {
   EXPECT_EQ(window().get<ui::ListBox>("列表框1").selection(), 101);
 }
 
+TEST_F(DispatchTest, QuittingEndsTheDispatchAtOnce) {
+  // Record 100 shares the phrase of built-in 11: the program ends before it can run, and a
+  // phrase heard after the quit is not acted on either.
+  start({{0, "退出程序", "/usr/bin/true"}});
+  startControl();
+  say("退出程序");
+  say("打开终端");
+  EXPECT_EQ(toolkit.exitCode(), 0);
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  EXPECT_EQ(log(), "[退出程序]\r\n");
+}
+
 TEST_F(DispatchTest, BuiltInsAtOrdinal17AndPast43DoNothingButLog) {
   start({{5, "假内置", "说明"}});
   startControl();
