@@ -1,18 +1,24 @@
 #pragma once
-// Other programs' windows: the one under the pointer, and text and clicks sent into them.
+// Other programs' controls: the one under the pointer, and text and clicks sent into them.
 
 #include <cstdint>
 #include <string>
 
 namespace platform {
 
-// Identifies another program's window; 0 stands for no window.
+// Identifies another program's control; 0 stands for none.
 using WindowHandle = std::uint64_t;
+
+enum class ControlKind {
+  Other,
+  TextInput,  // text can be put in at its caret
+  PushButton, // can be pressed
+};
 
 struct ForeignWindow {
   WindowHandle handle = 0;
-  std::string className; // the window's class, compared exactly
-  std::string text;      // its title or text, UTF-8
+  ControlKind kind = ControlKind::Other;
+  std::string text; // a text input's content, else the control's name (a button's caption), UTF-8
 
   bool operator==(const ForeignWindow&) const = default;
 };
@@ -21,14 +27,15 @@ class ForeignWindows {
 public:
   virtual ~ForeignWindows() = default;
 
-  // The window under the mouse pointer; handle 0 (and empty texts) when there is none.
+  // The innermost control under the mouse pointer; handle 0 (and an empty text) when there is
+  // none or it cannot be told.
   virtual ForeignWindow windowUnderPointer() = 0;
 
-  // Puts the text at the caret of the window's input box, replacing a selection, without
-  // moving the focus. False when the window offers no way to do that (or handle 0).
+  // Puts the text at the caret of a text input, replacing a selection, without moving the
+  // focus. False when the control offers no way to do that (or handle 0).
   virtual bool insertText(WindowHandle window, const std::string& text) = 0;
 
-  // Presses the button the window is. False when the window offers no way to do that.
+  // Presses a button. False when the control offers no way to do that (or handle 0).
   virtual bool pressButton(WindowHandle window) = 0;
 };
 

@@ -49,10 +49,12 @@ void Typing::chatRelayToggle() {
 }
 
 void Typing::detectChatWindows() {
+  using platform::ControlKind;
   platform::ForeignWindow under = foreignWindows_.windowUnderPointer();
-  if (under.handle != 0 && under.className == "RichEdit20A" && under.text.empty()) chat_.inputBox = under.handle;
+  if (under.handle != 0 && under.kind == ControlKind::TextInput && under.text.empty()) chat_.inputBox = under.handle;
   under = foreignWindows_.windowUnderPointer();
-  if (under.handle != 0 && under.className == "Button" && under.text == "发送(S)") chat_.sendButton = under.handle;
+  if (under.handle != 0 && under.kind == ControlKind::PushButton && under.text == "发送(S)")
+    chat_.sendButton = under.handle;
   if (chat_.inputBox == 0 || chat_.sendButton == 0) return;
 
   window_.get<ui::Timer>("时钟1").setInterval(0);

@@ -1,65 +1,195 @@
+// Another program's controls through the accessibility bus: a GTK chat window of our own on
+// the private display, its controls found by pointing at them, text put in and its button
+// pressed, as the chat relay does.
+
 #include "platform/linux/linux_foreign_windows.h"
 #include "platform/linux/linux_input.h"
 #include "tests/platform/x_test_window.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <map>
+#include <poll.h>
+#include <sstream>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
+using platform::ControlKind;
 using platform::ForeignWindow;
 using platform::LinuxForeignWindows;
+using platform::Point;
 using testing_support::XTestWindow;
+
+// The chat window program: started at construction, killed at destruction. Its lines tell the
+// screen centres of its controls and the texts it held when its button was clicked.
+class ChatWindow {
+public:
+  ChatWindow() {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return;
+    process_ = ::fork();
+    if (process_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::dup2(pipe[1], 1);
+      int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, 2);
+      ::close_range(3, ~0U, 0);
+      ::execl(CHAT_WINDOW, CHAT_WINDOW, nullptr);
+      ::_exit(127);
+    }
+    ::close(pipe[1]);
+    output_ = pipe[0];
+    for (std::string line = nextLine(); !line.empty() && line != "ready"; line = nextLine()) {
+      std::istringstream fields(line);
+      std::string name;
+      Point centre;
+      fields >> name >> centre.x >> centre.y;
+      centres_[name] = centre;
+    }
+  }
+  ~ChatWindow() {
+    if (process_ > 0) {
+      ::kill(process_, SIGKILL);
+      ::waitpid(process_, nullptr, 0);
+    }
+    if (output_ >= 0) ::close(output_);
+  }
+  ChatWindow(const ChatWindow&) = delete;
+  ChatWindow& operator=(const ChatWindow&) = delete;
+
+  pid_t process() const { return process_; }
+  bool onScreen() const { return centres_.size() == 3; }
+  Point centre(const std::string& control) const { return centres_.at(control); }
+
+  // The next line it writes; empty after a few seconds without one.
+  std::string nextLine() {
+    std::string line;
+    pollfd readable{output_, POLLIN, 0};
+    char c = 0;
+    while (::poll(&readable, 1, 10000) == 1 && ::read(output_, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+
+private:
+  pid_t process_ = -1;
+  int output_ = -1;
+  std::map<std::string, Point> centres_;
+};
+
+void pointAt(Point at) {
+  Display* display = XOpenDisplay(nullptr);
+  XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, at.x, at.y);
+  XSync(display, False);
+  XCloseDisplay(display);
+}
 
 class ForeignWindowsTest : public ::testing::Test {
 protected:
-  void SetUp() override { SKIP_WITHOUT_DISPLAY(); }
-
-  void pointAt(int x, int y) {
-    Display* display = XOpenDisplay(nullptr);
-    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-    XSync(display, False);
-    XCloseDisplay(display);
+  void SetUp() override {
+    SKIP_WITHOUT_DISPLAY();
+    if (!std::getenv("AT_SPI_BUS_ADDRESS")) GTEST_SKIP() << "no accessibility bus: dbus-daemon could not be started";
   }
 
+  // Starts the chat window and waits until its controls can be found on the bus.
+  void showChatWindow() {
+    chat_ = std::make_unique<ChatWindow>();
+    ASSERT_TRUE(chat_->onScreen());
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pointingAt("entry").kind != ControlKind::TextInput && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(pointingAt("entry").kind, ControlKind::TextInput) << "the chat window never appeared on the bus";
+  }
+
+  ForeignWindow pointingAt(const std::string& control) {
+    pointAt(chat_->centre(control));
+    return windows.windowUnderPointer();
+  }
+
+  ChatWindow& chat() { return *chat_; }
+
   LinuxForeignWindows windows;
+
+private:
+  std::unique_ptr<ChatWindow> chat_;
 };
 
-TEST_F(ForeignWindowsTest, FindsTheWindowUnderThePointerWithClassAndText) {
-  XTestWindow input({.x = 50, .y = 50, .width = 100, .height = 60, .wmClass = "RichEdit20A", .netWmName = ""});
-  XTestWindow button({.x = 200, .y = 50, .width = 80, .height = 30, .wmClass = "Button",
-                      .wmClassInstance = "qq", .netWmName = "发送(S)", .wmName = "old name"});
-  XTestWindow latin({.x = 300, .y = 50, .width = 80, .height = 30, .wmClass = "Legacy", .wmName = "caf\xE9"});
+TEST_F(ForeignWindowsTest, FindsTheControlUnderThePointer) {
+  showChatWindow();
+  ForeignWindow entry = pointingAt("entry");
+  ForeignWindow view = pointingAt("view");
+  ForeignWindow button = pointingAt("button");
+  EXPECT_EQ(entry.kind, ControlKind::TextInput);
+  EXPECT_EQ(entry.text, "");
+  EXPECT_EQ(view.kind, ControlKind::TextInput);
+  EXPECT_EQ(view.text, "");
+  EXPECT_EQ(button.kind, ControlKind::PushButton);
+  EXPECT_EQ(button.text, "发送(S)") << "the name without the mnemonic's underscore";
 
-  pointAt(60, 70);
-  EXPECT_EQ(windows.windowUnderPointer(), (ForeignWindow{input.window(), "RichEdit20A", ""}));
-  pointAt(210, 60);
-  EXPECT_EQ(windows.windowUnderPointer(), (ForeignWindow{button.window(), "Button", "发送(S)"}));
-  pointAt(310, 60);
-  EXPECT_EQ(windows.windowUnderPointer(), (ForeignWindow{latin.window(), "Legacy", "café"}));
+  EXPECT_NE(entry.handle, 0u);
+  EXPECT_NE(entry.handle, view.handle);
+  EXPECT_NE(entry.handle, button.handle);
+  EXPECT_EQ(pointingAt("entry"), entry) << "the same control keeps its handle";
 }
 
-TEST_F(ForeignWindowsTest, LooksThroughFramesWithoutAClass) {
-  XTestWindow frame({.x = 400, .y = 300, .width = 200, .height = 200});
-  XTestWindow client({.x = 10, .y = 20, .width = 100, .height = 100, .wmClass = "Inner",
-                      .netWmName = "内部", .parent = frame.window()});
+TEST_F(ForeignWindowsTest, PutsChineseTextInAndPressesTheButton) {
+  showChatWindow();
+  ForeignWindow entry = pointingAt("entry");
+  ForeignWindow view = pointingAt("view");
+  ForeignWindow button = pointingAt("button");
 
-  pointAt(450, 350);
-  EXPECT_EQ(windows.windowUnderPointer(), (ForeignWindow{client.window(), "Inner", "内部"}));
-  pointAt(590, 490); // inside the frame, beside the client
-  EXPECT_EQ(windows.windowUnderPointer().handle, 0u);
+  EXPECT_TRUE(windows.insertText(entry.handle, "你好"));
+  EXPECT_TRUE(windows.insertText(entry.handle, "世界")) << "at the caret, after the text before";
+  EXPECT_TRUE(windows.insertText(view.handle, "打开记事本"));
+  EXPECT_TRUE(windows.pressButton(button.handle));
+  EXPECT_EQ(chat().nextLine(), "clicked 你好世界|打开记事本");
+  EXPECT_EQ(pointingAt("entry"), (ForeignWindow{entry.handle, ControlKind::TextInput, "你好世界"}));
+  EXPECT_FALSE(windows.insertText(button.handle, "你好")) << "a button takes no text";
 }
 
-TEST_F(ForeignWindowsTest, NothingUnderThePointerIsHandleZero) {
-  pointAt(5, 795);
-  EXPECT_EQ(windows.windowUnderPointer(), ForeignWindow{});
+TEST_F(ForeignWindowsTest, ReplacesTheSelectedText) {
+  showChatWindow();
+  ForeignWindow entry = pointingAt("entry");
+  ASSERT_TRUE(windows.insertText(entry.handle, "旧的文字"));
+  platform::LinuxInput input;
+  input.click(chat().centre("entry"), platform::MouseButton::Left, 1);
+  input.pressKeys({17, 65}); // Ctrl+A
+  ASSERT_EQ(chat().nextLine(), "selected 旧的文字");
+
+  EXPECT_TRUE(windows.insertText(entry.handle, "新的"));
+  EXPECT_TRUE(windows.pressButton(pointingAt("button").handle));
+  EXPECT_EQ(chat().nextLine(), "clicked 新的|");
 }
 
-TEST_F(ForeignWindowsTest, TextAndButtonsCannotBeDeliveredOnX) {
-  XTestWindow input({.wmClass = "RichEdit20A"});
-  EXPECT_FALSE(windows.insertText(input.window(), "你好"));
-  EXPECT_FALSE(windows.pressButton(input.window()));
+TEST_F(ForeignWindowsTest, NothingAccessibleUnderThePointerIsHandleZero) {
+  XTestWindow plain({.x = 700, .y = 100, .width = 100, .height = 100, .wmClass = "Plain"});
+  XTestWindow unknownProgram({.x = 700, .y = 300, .width = 100, .height = 100, .wmClass = "Other", .netWmPid = 1});
+
+  for (Point at : {Point{5, 795}, Point{750, 150}, Point{750, 350}}) {
+    pointAt(at);
+    EXPECT_EQ(windows.windowUnderPointer(), ForeignWindow{}) << at.x << "," << at.y;
+  }
   EXPECT_FALSE(windows.insertText(0, "你好"));
   EXPECT_FALSE(windows.pressButton(0));
+  EXPECT_FALSE(windows.insertText(12345, "你好")) << "a handle never given out";
+  EXPECT_FALSE(windows.pressButton(12345));
+}
+
+TEST_F(ForeignWindowsTest, AProgramThatStopsAnsweringIsLeftAlone) {
+  showChatWindow();
+  ForeignWindow entry = pointingAt("entry");
+  ASSERT_EQ(::kill(chat().process(), SIGSTOP), 0);
+  EXPECT_EQ(pointingAt("entry"), ForeignWindow{});
+  EXPECT_FALSE(windows.insertText(entry.handle, "你好"));
+
+  ::kill(chat().process(), SIGCONT);
+  EXPECT_EQ(pointingAt("entry"), ForeignWindow{}) << "not asked again at once after it answered nothing";
 }
 
 } // namespace

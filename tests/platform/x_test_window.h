@@ -30,6 +30,7 @@ public:
     std::string wmClassInstance = "orvanta-test";
     std::optional<std::string> netWmName; // UTF-8
     std::optional<std::string> wmName;    // Latin-1
+    std::optional<long> netWmPid;         // the process said to own the window
     Window parent = 0;                    // 0: the root window
   };
 
@@ -56,6 +57,9 @@ public:
       XChangeProperty(display_, window_, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(options.wmName->data()),
                       static_cast<int>(options.wmName->size()));
+    if (options.netWmPid)
+      XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                      PropModeReplace, reinterpret_cast<const unsigned char*>(&*options.netWmPid), 1);
     XMapRaised(display_, window_);
     waitFor(MapNotify);
     XSync(display_, False);

@@ -100,10 +100,10 @@ TEST_F(DispatchTest, VoiceTypingTypesEverythingButItsFewCommands) {
 TEST_F(DispatchTest, VoiceTypingRelaysToTheChatWindow) {
   start();
   startControl();
-  fakes.foreignWindows.underPointer = {11, "RichEdit20A", ""};
+  fakes.foreignWindows.underPointer = {11, platform::ControlKind::TextInput, ""};
   window().get<ui::CheckBox>("ＱＱ聊天选择框").userClick();
   window().get<ui::Timer>("时钟1").tick();
-  fakes.foreignWindows.underPointer = {22, "Button", "发送(S)"};
+  fakes.foreignWindows.underPointer = {22, platform::ControlKind::PushButton, "发送(S)"};
   window().get<ui::Timer>("时钟1").tick();
   say(phrase(3));
 

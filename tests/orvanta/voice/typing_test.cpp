@@ -1,5 +1,6 @@
 #include "tests/orvanta/voice_fixture.h"
 
+using platform::ControlKind;
 using testing_support::VoiceTest;
 
 class ChatRelayTest : public VoiceTest {
@@ -19,11 +20,12 @@ TEST_F(ChatRelayTest, CheckingTheBoxStartsDetectionAndFindingBothStartsControl) 
   EXPECT_EQ(toolkit.dialogs().messageBoxes[0].title, "操作提示:");
   EXPECT_EQ(toolkit.dialogs().messageBoxes[0].flags, 64);
 
-  point({5, "Button", "发送(S)"}); // either order
-  point({6, "RichEdit20A", "有字"}); // an input box with text is not the one
-  point({7, "Edit", ""});
+  point({5, ControlKind::PushButton, "发送(S)"}); // either order
+  point({6, ControlKind::TextInput, "有字"}); // an input box with text is not the one
+  point({7, ControlKind::Other, "发送(S)"}); // a label is not the button
+  point({7, ControlKind::Other, ""});
   EXPECT_EQ(timer().interval(), 100);
-  point({8, "RichEdit20A", ""});
+  point({8, ControlKind::TextInput, ""});
   EXPECT_EQ(timer().interval(), 0);
   EXPECT_EQ(program->typing().chatWindows().inputBox, 8u);
   EXPECT_EQ(program->typing().chatWindows().sendButton, 5u);
@@ -36,15 +38,15 @@ TEST_F(ChatRelayTest, ClearingTheBoxDetectsAgainWithoutAMessage) {
   start();
   startControl();
   window().get<ui::CheckBox>("ＱＱ聊天选择框").userClick();
-  point({8, "RichEdit20A", ""});
-  point({5, "Button", "发送(S)"});
+  point({8, ControlKind::TextInput, ""});
+  point({5, ControlKind::PushButton, "发送(S)"});
   toolkit.dialogs().messageBoxes.clear();
   window().get<ui::CheckBox>("ＱＱ聊天选择框").userClick();
   EXPECT_TRUE(messageTexts().empty());
   EXPECT_EQ(timer().interval(), 100);
   EXPECT_EQ(program->typing().chatWindows().inputBox, 0u) << "the handles are forgotten";
-  point({8, "RichEdit20A", ""});
-  point({5, "Button", "发送(S)"});
+  point({8, ControlKind::TextInput, ""});
+  point({5, ControlKind::PushButton, "发送(S)"});
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"你可以语音打字聊天了哟!"});
 }
 
