@@ -20,7 +20,7 @@ void ItemControl::addItem(const std::string& item, int data) {
   items_.push_back(item);
   data_.resize(items_.size() - 1);
   data_.push_back(data);
-  changed(Aspect::Items);
+  changed(Aspect::ItemAppended);
 }
 
 void ItemControl::setItems(std::vector<std::string> items, std::vector<int> data) {

@@ -107,6 +107,8 @@ public:
   int itemData(int index) const {
     return index >= 0 && index < static_cast<int>(data_.size()) ? data_[static_cast<size_t>(index)] : 0;
   }
+  // One item more at the end; a peer adds just that one, so filling a list line by line stays
+  // linear. setItems replaces them all at once.
   void addItem(const std::string& item, int data = 0);
   void setItems(std::vector<std::string> items, std::vector<int> data = {});
   void clear() { setItems({}); }

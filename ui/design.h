@@ -77,6 +77,7 @@ struct ControlDesign {
 struct MenuItemDesign {
   std::string name;    // how the logic finds the item; the caption when empty
   std::string caption; // "-" is a separator
+  bool checkable = false; // shows a check mark while checked
   bool checked = false;
   bool enabled = true;
   bool visible = true;

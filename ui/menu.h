@@ -17,8 +17,11 @@ public:
   bool isSeparator() const { return caption_ == "-"; }
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& caption) { set(caption_, caption, Aspect::Caption); }
+  // Only a checkable item shows a check mark; checking another is a programming error and
+  // throws std::logic_error.
+  bool isCheckable() const { return checkable_; }
   bool isChecked() const { return checked_; }
-  void setChecked(bool checked) { set(checked_, checked, Aspect::Checked); }
+  void setChecked(bool checked);
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { set(enabled_, enabled, Aspect::Enabled); }
   bool isVisible() const { return visible_; }
@@ -26,6 +29,10 @@ public:
   const std::string& shortcut() const { return shortcut_; }
 
   const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
+  bool isMenu() const { return !items_.empty(); }
+  // A menu opens when it is enabled and shows at least one item: with all its items hidden it
+  // is shown disabled, never as an empty box.
+  bool canOpen() const;
   // The item with this name anywhere below this one; nullptr when there is none.
   MenuItem* find(const std::string& name);
 
@@ -37,6 +44,7 @@ public:
 private:
   std::string name_;
   std::string caption_;
+  bool checkable_;
   bool checked_;
   bool enabled_;
   bool visible_;

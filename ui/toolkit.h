@@ -1,6 +1,11 @@
 #pragma once
 // What a back end provides: building windows from designs, the tray icon, modal loops, timers,
 // posting work to the user-interface thread, and the program's end.
+//
+// Every window raises Destroying exactly once, however it ends: closed by the program or by its
+// close box (when it has no CloseRequested handler), or still open when run() ends at quit() or
+// when the toolkit itself goes away. A window model destroyed by its owner while still open
+// leaves the screen without the event: its owner is going away already.
 
 #include "ui/dialogs.h"
 #include "ui/menu.h"
@@ -21,6 +26,7 @@ public:
   virtual std::unique_ptr<Window> createWindow(const WindowDesign& design) = 0;
 
   // Shows the window and returns when it is closed; other windows take no input meanwhile.
+  // Modal loops nest; message boxes and file dialogs are modal loops too.
   virtual void runModal(Window& window) = 0;
 
   virtual TrayIcon& trayIcon() = 0;
@@ -29,10 +35,14 @@ public:
 
   virtual Dialogs& dialogs() = 0;
 
-  // Runs the task on the user-interface thread soon; callable from any thread.
+  // Runs the task on the user-interface thread soon; callable from any thread. While a modal
+  // loop runs, the task waits until no modal loop is left.
   virtual void post(std::function<void()> task) = 0;
+  // The same for work that belongs to the window: it also runs while the window's own modal loop
+  // is the innermost one, and is dropped when the window closes first.
+  virtual void postTo(Window& window, std::function<void()> task) = 0;
 
-  // The main loop; returns the exit code given to quit().
+  // The main loop; returns the exit code given to quit(), after closing the windows still open.
   virtual int run() = 0;
   virtual void quit(int exitCode) = 0;
 };

@@ -1,5 +1,9 @@
 #include "ui/window.h"
 
+#include "ui/shortcut.h"
+
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -23,12 +27,36 @@ std::unique_ptr<Control> makeControl(const ControlDesign& d) {
   }
 }
 
+// The visible item with this shortcut in the menus that can be reached now; nullptr when none.
+MenuItem* shortcutItem(const std::vector<std::unique_ptr<MenuItem>>& items, const EventArgs& key) {
+  for (const auto& item : items) {
+    if (!item->isVisible() || item->isSeparator()) continue;
+    if (item->isMenu()) {
+      if (!item->isEnabled()) continue;
+      if (MenuItem* found = shortcutItem(item->items(), key)) return found;
+    } else if (!item->shortcut().empty() && matchesShortcut(item->shortcut(), key)) {
+      return item.get();
+    }
+  }
+  return nullptr;
+}
+
 } // namespace
 
 MenuItem::MenuItem(const MenuItemDesign& d)
-    : name_(d.name.empty() ? d.caption : d.name), caption_(d.caption), checked_(d.checked), enabled_(d.enabled),
-      visible_(d.visible), shortcut_(d.shortcut) {
+    : name_(d.name.empty() ? d.caption : d.name), caption_(d.caption), checkable_(d.checkable), checked_(false),
+      enabled_(d.enabled), visible_(d.visible), shortcut_(d.shortcut) {
+  setChecked(d.checked);
   for (const auto& item : d.items) items_.push_back(std::make_unique<MenuItem>(item));
+}
+
+void MenuItem::setChecked(bool checked) {
+  if (checked && !checkable_) throw std::logic_error("menu item without a check mark: " + name_);
+  set(checked_, checked, Aspect::Checked);
+}
+
+bool MenuItem::canOpen() const {
+  return enabled_ && std::any_of(items_.begin(), items_.end(), [](const auto& item) { return item->isVisible(); });
 }
 
 MenuItem* MenuItem::find(const std::string& name) {
@@ -67,6 +95,22 @@ MenuItem& Window::menuItem(std::string_view name) const {
     if (MenuItem* item = menu->find(std::string(name))) return *item;
   }
   throw std::logic_error("no menu item named " + std::string(name));
+}
+
+void Window::requestClose() {
+  if (handles(Event::CloseRequested))
+    raise(Event::CloseRequested);
+  else
+    close();
+}
+
+bool Window::pressKey(const EventArgs& key) {
+  if (MenuItem* item = shortcutItem(menus_, key)) {
+    item->choose();
+    return true;
+  }
+  raise(Event::KeyDown, key);
+  return false;
 }
 
 void Window::checkedInGroup(CheckBox& radio) {

@@ -63,6 +63,13 @@ public:
     changed(Aspect::Closing);
   }
   bool isClosing() const { return closing_; }
+  // The user's close box: raises CloseRequested when the program handles it, otherwise closes.
+  void requestClose();
+
+  // A key the user pressed in this window, wherever its focus is. A key that is the shortcut of
+  // a visible menu item chooses that item (if it is enabled) and returns true; any other key
+  // raises KeyDown and returns false: it goes on to the control with the focus.
+  bool pressKey(const EventArgs& key);
 
   // The design name of the control that has the keyboard focus; empty when the focus is in no
   // control of this window (another program's window is active, for example). Back ends
@@ -77,6 +84,12 @@ public:
     if (created_) return;
     created_ = true;
     raise(Event::Created);
+  }
+  // Raised by back ends as the window ends; only the first call raises it.
+  void raiseDestroyingOnce() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    raise(Event::Destroying);
   }
   // The back end's window object: owned here, so the window leaves the screen with its model.
   void adoptPeer(std::unique_ptr<Peer> peer) {
@@ -97,6 +110,7 @@ private:
   bool closing_ = false;
   std::string focused_;
   bool created_ = false;
+  bool destroyed_ = false;
   std::string icon_;
   DrawList drawing_;
   std::unique_ptr<Peer> ownedPeer_; // last: goes first, while the controls it mirrors still exist

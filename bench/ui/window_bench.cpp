@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,35 @@ void MirrorAChange(benchmark::State& state) {
   }
 }
 BENCHMARK(MirrorAChange)->Unit(benchmark::kMicrosecond);
+
+// A shown list box filled with 10,000 lines (the most numbers digit dictation allows), all at
+// once or line by line as the command library loads, until GTK has taken them in.
+void FillListBox(benchmark::State& state, bool lineByLine) {
+  ui::wx::WxToolkit toolkit;
+  ui::WindowDesign design = thirtyControls();
+  design.visible = true;
+  auto window = toolkit.createWindow(design);
+  settle();
+  auto& list = window->get<ui::ListBox>("列表框1");
+  std::vector<std::string> lines;
+  for (int n = 0; n < 10000; ++n) lines.push_back(std::to_string(n * 0.5));
+  for (auto _ : state) {
+    if (lineByLine) {
+      list.clear();
+      for (const auto& line : lines) list.addItem(line);
+    } else {
+      list.setItems(lines);
+    }
+    settle();
+    state.PauseTiming();
+    list.clear();
+    settle();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK_CAPTURE(FillListBox, AtOnce, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FillListBox, LineByLine, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,10 @@ namespace {
 ui::MenuItemDesign item(const char* caption, const char* shortcut = "") {
   return {.caption = caption, .shortcut = shortcut};
 }
+ui::MenuItemDesign checkable(ui::MenuItemDesign d) {
+  d.checkable = true;
+  return d;
+}
 ui::MenuItemDesign separator() { return {.caption = "-"}; }
 ui::MenuItemDesign menu(const char* caption, std::vector<ui::MenuItemDesign> items) {
   return {.caption = caption, .items = std::move(items)};
@@ -26,10 +30,10 @@ std::vector<ui::MenuItemDesign> menuBar() {
   return {
       menu("语音控制", {item("开始控制", "Ctrl+F1"), disabled(item("暂停控制", "Ctrl+F2")),
                         disabled(item("继续控制", "Ctrl+F3")), disabled(item("停止控制", "Ctrl+F4")), separator(),
-                        item("显示最前", "Ctrl+F5"), item("隐藏窗口", "Ctrl+F6"), item("退出程序", "Ctrl+F7")}),
+                        checkable(item("显示最前", "Ctrl+F5")), item("隐藏窗口", "Ctrl+F6"), item("退出程序", "Ctrl+F7")}),
       menu("基本设置", {item("选择用户"), item("声音训练"), item("训练备份"), item("编辑命令"), item("定义菜单")}),
       menu("附加功能", {item("屏幕截图"), item("语音朗读"), item("人机对话"), item("在线词典"), separator(),
-                        item("英汉互译"), item("在线新闻"), item("回顾今日"), item("开始录音"), separator(),
+                        item("英汉互译"), checkable(item("在线新闻")), item("回顾今日"), item("开始录音"), separator(),
                         item("万年双历"), item("天气预报"), item("七十二变"), item("Quenwick")}),
       menu("我的菜单", customEntries),
       menu("系统帮助", {item("使用说明"),

@@ -91,7 +91,7 @@ inline ui::WindowDesign everyKindDesign() {
        .items = {{.caption = "开始控制", .shortcut = "Ctrl+F1"},
                  {.caption = "暂停控制", .enabled = false, .shortcut = "Ctrl+F2"},
                  {.caption = "-"},
-                 {.caption = "显示最前", .checked = true},
+                 {.caption = "显示最前", .checkable = true, .checked = true},
                  {.caption = "隐藏窗口"},
                  {.caption = "退出程序"}}},
       {.caption = "我的菜单",

@@ -111,11 +111,6 @@ TEST_F(Menus, ChoicesRaiseClickedAndLeaveCheckMarksToTheProgram) {
   EXPECT_FALSE(onTop.isChecked());
   EXPECT_FALSE(itemOf(onTop)->IsChecked());
 
-  auto& exitItem = window->menuItem("退出程序");
-  itemOf(exitItem)->Check(true);
-  choose(exitItem);
-  EXPECT_FALSE(itemOf(exitItem)->IsChecked()) << "no handler set a mark, so none shows";
-
   int paused = 0;
   window->menuItem("暂停控制").on(ui::Event::Clicked, [&] { ++paused; });
   choose(window->menuItem("暂停控制"));
@@ -133,4 +128,12 @@ TEST_F(Menus, PopUpCopyShowsTheMenuAsItIsNow) {
   EXPECT_TRUE(pause->IsEnabled());
   EXPECT_EQ(ids.at(pause->GetId()), &window->menuItem("暂停控制"));
   EXPECT_TRUE(popup->FindItemByPosition(3)->IsChecked());
+  EXPECT_FALSE(popup->FindItemByPosition(0)->IsCheckable()) << "a plain item is no check item";
+
+  window->menuItem("下载解压").setVisible(false);
+  window->menuItem("效果演示").setVisible(false);
+  auto help = ui::wx::buildPopupMenu(window->menuItem("系统帮助"), ids);
+  wxMenuItem* demos = help->FindChildItem(help->FindItem(wx("动画演示")));
+  ASSERT_NE(demos, nullptr);
+  EXPECT_FALSE(demos->IsEnabled()) << "a submenu with nothing to show";
 }

@@ -3,6 +3,7 @@
 #include "tests/gui/every_kind.h"
 #include "tests/gui/gui_test.h"
 
+#include "ui/wx/application.h"
 #include "ui/wx/tray_icon_peer.h"
 
 #include <thread>
@@ -56,7 +57,7 @@ TEST_F(Toolkit, ModalWindowRunsUntilClosedWithTheOthersDisabled) {
     modal->close();
   });
   bool mainEnabledMeanwhile = true;
-  toolkit->post([&] {
+  toolkit->postTo(*modal, [&] {
     mainEnabledMeanwhile = frameOf(*main).IsEnabled();
     widget<wxTextCtrl>(*modal, "编辑框1")->SetValue(wx("你好"));
     wxCommandEvent click(wxEVT_BUTTON, widget(*modal, "按钮1")->GetId());
@@ -122,4 +123,15 @@ TEST_F(Toolkit, TrayClicksBecomeClickDoubleClickAndRightUp) {
   send(wxEVT_TASKBAR_LEFT_DOWN);
   send(wxEVT_TASKBAR_CLICK);
   EXPECT_EQ(seen, (std::vector{ui::Event::Clicked, ui::Event::DoubleClicked, ui::Event::RightUp}));
+}
+
+TEST_F(Toolkit, AssertionsGoToTheLogInsteadOfADialog) {
+  const wxAssertHandler_t failing = wxSetAssertHandler(nullptr);
+  ui::wx::logToolkitAssertions();
+  testing::internal::CaptureStderr();
+  wxFAIL_MSG("a developer's message");
+  const std::string logged = testing::internal::GetCapturedStderr();
+  wxSetAssertHandler(failing);
+  EXPECT_NE(logged.find("a developer's message"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("toolkit_test.cpp"), std::string::npos) << "where it failed";
 }

@@ -1,3 +1,4 @@
+#include "ui/shortcut.h"
 #include "ui/window.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,71 @@ TEST(WindowMenus, DisabledItemIgnoresAChoice) {
   start.setEnabled(true);
   start.choose();
   EXPECT_EQ(chosen, 1);
+}
+
+TEST(WindowMenus, OnlyACheckableItemTakesACheckMark) {
+  WindowDesign d = menuWindow();
+  d.menus[0].items[2].checkable = true;
+  Window window(d);
+  window.menuItem("隐藏窗口").setChecked(true);
+  EXPECT_TRUE(window.menuItem("隐藏窗口").isChecked());
+  EXPECT_THROW(window.menuItem("开始控制").setChecked(true), std::logic_error);
+  window.menuItem("开始控制").setChecked(false);
+  d.menus[0].items[0].checked = true;
+  EXPECT_THROW(Window{d}, std::logic_error) << "a design that checks a plain item";
+}
+
+TEST(WindowMenus, ShortcutsMatchTheirKeyAndExactlyTheirModifiers) {
+  struct Case {
+    const char* shortcut;
+    EventArgs key;
+    bool matches;
+  } cases[] = {
+      {"Ctrl+F1", {.key = kKeyF1, .control = true}, true},
+      {"Ctrl+F7", {.key = kKeyF1 + 6, .control = true}, true},
+      {"Ctrl+F1", {.key = kKeyF1}, false},
+      {"Ctrl+F1", {.key = kKeyF1, .shift = true, .control = true}, false},
+      {"F5", {.key = kKeyF1 + 4}, true},
+      {"Ctrl+Shift+S", {.key = 'S', .shift = true, .control = true}, true},
+      {"Alt+x", {.key = 'X', .alt = true}, true},
+      {"Ctrl+F25", {.key = kKeyF1 + 24, .control = true}, false},
+      {"Hyper+F1", {.key = kKeyF1}, false},
+      {"", {.key = 0}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(matchesShortcut(c.shortcut, c.key), c.matches) << c.shortcut;
+}
+
+TEST(WindowMenus, AKeyChoosesTheReachableItemWithThatShortcutOrRaisesKeyDown) {
+  WindowDesign d = menuWindow();
+  d.menus[0].items[0].shortcut = "Ctrl+F1";
+  d.menus[1].items[1].items[0].shortcut = "Ctrl+F2";
+  Window window(d);
+  int started = 0, unpacked = 0, keyDowns = 0;
+  window.menuItem("开始控制").on(Event::Clicked, [&] { ++started; });
+  window.menuItem("下载解压").on(Event::Clicked, [&] { ++unpacked; });
+  window.on(Event::KeyDown, [&] { ++keyDowns; });
+  EXPECT_TRUE(window.pressKey({.key = kKeyF1, .control = true}));
+  EXPECT_TRUE(window.pressKey({.key = kKeyF1 + 1, .control = true})) << "inside a submenu";
+  window.menuItem("动画演示").setEnabled(false);
+  EXPECT_FALSE(window.pressKey({.key = kKeyF1 + 1, .control = true})) << "its menu cannot open";
+  window.menuItem("开始控制").setEnabled(false);
+  EXPECT_TRUE(window.pressKey({.key = kKeyF1, .control = true})) << "still the menu's key";
+  EXPECT_FALSE(window.pressKey({.key = kKeyF1}));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(unpacked, 1);
+  EXPECT_EQ(keyDowns, 2);
+}
+
+TEST(WindowMenus, AMenuOpensWhileEnabledWithAVisibleItem) {
+  Window window(menuWindow());
+  auto& demos = window.menuItem("动画演示");
+  EXPECT_TRUE(demos.canOpen());
+  window.menuItem("下载解压").setVisible(false);
+  window.menuItem("演示5").setVisible(false);
+  EXPECT_FALSE(demos.canOpen());
+  window.menuItem("演示5").setVisible(true);
+  demos.setEnabled(false);
+  EXPECT_FALSE(demos.canOpen());
 }
 
 TEST(WindowEvents, CreatedIsRaisedOnceAndHandlersMayReplaceThemselves) {

@@ -4,6 +4,13 @@ namespace ui {
 
 int FakeDialogs::messageBox(const std::string& text, int flags, const std::string& title) {
   messageBoxes.push_back({text, flags, title.empty() ? kDefaultMessageTitle : title});
+  if (onMessageBox) {
+    const MessageBox shown = messageBoxes.back();
+    std::optional<ModalScope> modal;
+    if (modalLoops_) modal.emplace(*modalLoops_, &shown);
+    const auto play = onMessageBox; // it may replace itself
+    play(shown);
+  }
   if (answers.empty()) return (flags & 0xF) == kYesNo ? kAnswerYes : kAnswerOk;
   int answer = answers.front();
   answers.pop_front();

@@ -1,10 +1,14 @@
 #pragma once
 // Dialogs for tests: every message box and file dialog is recorded, and answered from scripted
 // answers (first in, first out) or, when none is left, as a user who agrees or cancels would.
+// Built by a FakeToolkit, each message box is a modal loop of its toolkit while onMessageBox
+// runs: work posted meanwhile waits until it is answered.
 
 #include "ui/dialogs.h"
+#include "ui/posted_tasks.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +30,11 @@ public:
     std::string name;
   };
 
+  explicit FakeDialogs(PostedTasks* modalLoops = nullptr) : modalLoops_(modalLoops) {}
+
   std::vector<MessageBox> messageBoxes;
+  // What the test plays while a message box is open, before it is answered.
+  std::function<void(const MessageBox&)> onMessageBox;
   std::deque<int> answers; // next message box answers; default: Yes or OK
   std::vector<FileDialog> fileDialogs;
   std::deque<std::optional<std::string>> fileAnswers; // next file dialog answers; default: cancel
@@ -39,6 +47,8 @@ public:
 
 private:
   std::optional<std::string> answerFile(FileDialog request);
+
+  PostedTasks* modalLoops_;
 };
 
 } // namespace ui

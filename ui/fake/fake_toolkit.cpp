@@ -8,7 +8,8 @@ namespace ui {
 // the toolkit's list of open windows.
 class FakeToolkit::WindowPeer : public Peer {
 public:
-  WindowPeer(Window& window, FakeToolkit& toolkit) : window_(window), toolkit_(toolkit) {
+  WindowPeer(Window& window, FakeToolkit& toolkit)
+      : window_(window), toolkit_(toolkit), toolkitAlive_(toolkit.alive_) {
     toolkit_.windows_.push_back(&window_);
   }
   ~WindowPeer() override { forget(); }
@@ -17,7 +18,7 @@ public:
     if (aspect == Aspect::Visible && window_.isVisible() && isOpen()) window_.raiseCreatedOnce();
     if (aspect == Aspect::Closing && isOpen()) {
       forget();
-      window_.raise(Event::Destroying);
+      window_.raiseDestroyingOnce();
     }
   }
 
@@ -25,22 +26,34 @@ public:
 
 private:
   bool isOpen() const {
-    return std::find(toolkit_.windows_.begin(), toolkit_.windows_.end(), &window_) != toolkit_.windows_.end();
+    return !toolkitAlive_.expired() && std::find(toolkit_.windows_.begin(), toolkit_.windows_.end(), &window_) != toolkit_.windows_.end();
   }
-  void forget() { std::erase(toolkit_.windows_, &window_); }
+  void forget() {
+    if (toolkitAlive_.expired()) return;
+    std::erase(toolkit_.windows_, &window_);
+    toolkit_.tasks_.drop(&window_);
+  }
 
   Window& window_;
   FakeToolkit& toolkit_;
+  std::weak_ptr<bool> toolkitAlive_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+FakeToolkit::FakeToolkit() : dialogs_(&tasks_) {}
+
+FakeToolkit::~FakeToolkit() { closeAll(); }
 
 std::unique_ptr<Window> FakeToolkit::createWindow(const WindowDesign& design) {
   auto window = std::make_unique<Window>(design);
   auto peer = std::make_unique<WindowPeer>(*window, *this);
   if (design.visible) {
-    post([lifetime = peer->lifetime(), w = window.get()] {
-      if (!lifetime.expired() && w->isVisible() && !w->isClosing()) w->raiseCreatedOnce();
-    });
+    // The first show is the toolkit's own work: it is not held back by a modal loop.
+    tasks_.post(
+        [lifetime = peer->lifetime(), w = window.get()] {
+          if (!lifetime.expired() && w->isVisible() && !w->isClosing()) w->raiseCreatedOnce();
+        },
+        PostedTasks::kToolkit);
   }
   window->adoptPeer(std::move(peer));
   return window;
@@ -48,37 +61,31 @@ std::unique_ptr<Window> FakeToolkit::createWindow(const WindowDesign& design) {
 
 void FakeToolkit::runModal(Window& window) {
   if (window.isClosing()) return;
+  ModalScope modal(tasks_, &window);
   modalWindows.push_back(window.design().name);
   window.show();
   window.raiseCreatedOnce();
   if (onModal) onModal(window);
+  runPending();
   if (!window.isClosing()) window.close();
-}
-
-void FakeToolkit::post(std::function<void()> task) {
-  std::lock_guard lock(mutex_);
-  tasks_.push_back(std::move(task));
-}
-
-int FakeToolkit::runPending() {
-  int ran = 0;
-  for (;;) {
-    std::function<void()> task;
-    {
-      std::lock_guard lock(mutex_);
-      if (tasks_.empty()) return ran;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
-    }
-    task();
-    ++ran;
-  }
 }
 
 int FakeToolkit::run() {
   while (!exitCode_ && runPending() > 0) {
   }
+  if (exitCode_) closeAll();
   return exitCode_.value_or(0);
+}
+
+void FakeToolkit::closeAll() {
+  while (!windows_.empty()) windows_.back()->close();
+}
+
+void FakeToolkit::focus(Window& window, std::string_view control) {
+  window.control(control); // a name the design lacks is a programming error
+  for (Window* other : windows_)
+    if (other != &window) other->setFocusedControl("");
+  window.setFocusedControl(std::string(control));
 }
 
 Window* FakeToolkit::findWindow(std::string_view name) const {

@@ -5,13 +5,15 @@
 // As with the real back end, a window is built hidden and raises Created right before it first
 // shows: at show(), at runModal(), or, for a design that starts visible, at the next
 // runPending(). So a test builds the window, binds its handlers, then calls runPending().
+// Posted work waits while a modal window or message box is open, as on the real back end
+// (ui/posted_tasks.h); the toolkit contract suite (tests/ui/contract) holds both to that.
 
 #include "ui/fake/fake_dialogs.h"
+#include "ui/posted_tasks.h"
 #include "ui/toolkit.h"
 
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,25 +23,42 @@ namespace ui {
 
 class FakeToolkit : public Toolkit {
 public:
+  FakeToolkit();
+  // The program ends: the windows still open close.
+  ~FakeToolkit() override;
+
   std::unique_ptr<Window> createWindow(const WindowDesign& design) override;
-  // Shows the window (raising Created if it had not shown yet), hands it to onModal, and closes
-  // it when onModal left it open.
+  // Shows the window (raising Created if it had not shown yet), hands it to onModal, runs the
+  // work posted to it, and closes it when it is still open then. Modal windows nest.
   void runModal(Window& window) override;
   TrayIcon& trayIcon() override { return trayIcon_; }
   void popUpMenu(MenuItem& menu) override { poppedUp.push_back(&menu); }
   FakeDialogs& dialogs() override { return dialogs_; }
-  void post(std::function<void()> task) override;
-  // Runs the posted tasks, and the tasks they post, until none is left; returns how many ran.
-  int runPending();
-  // Runs posted tasks until none is left or quit() was called.
+  void post(std::function<void()> task) override { tasks_.post(std::move(task)); }
+  void postTo(Window& window, std::function<void()> task) override { tasks_.post(std::move(task), &window); }
+  // Runs the posted tasks that may run now, and the tasks they post, until none is left;
+  // returns how many ran.
+  int runPending() { return tasks_.runDue(); }
+  // Runs posted tasks until none is left or quit() was called; at quit the windows still open
+  // close.
   int run() override;
   void quit(int exitCode) override { exitCode_ = exitCode; }
+
+  // What the user does.
+  // Puts the keyboard focus into the control; the window becomes the active one, so the others
+  // report no focused control.
+  void focus(Window& window, std::string_view control);
+  // A key press in the window (see Window::pressKey).
+  bool pressKey(Window& window, const EventArgs& key) { return window.pressKey(key); }
+  // The window's close box.
+  void pressCloseBox(Window& window) { window.requestClose(); }
 
   // What the test plays in a modal window; it may click, type and close it.
   std::function<void(Window&)> onModal;
   std::vector<std::string> modalWindows; // design names, in the order they ran modally
   std::vector<MenuItem*> poppedUp;
   std::optional<int> exitCode() const { return exitCode_; }
+  bool inModalLoop() const { return tasks_.inModal(); }
 
   // The windows built and not yet closed, in the order they were built.
   const std::vector<Window*>& windows() const { return windows_; }
@@ -49,12 +68,14 @@ public:
 private:
   class WindowPeer;
 
+  void closeAll();
+
   std::vector<Window*> windows_;
   TrayIcon trayIcon_;
+  PostedTasks tasks_;
   FakeDialogs dialogs_;
-  std::mutex mutex_;
-  std::deque<std::function<void()>> tasks_;
   std::optional<int> exitCode_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // for peers of models that outlive the toolkit
 };
 
 } // namespace ui

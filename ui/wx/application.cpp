@@ -3,6 +3,7 @@
 #include "ui/wx/compact_style.h"
 #include "ui/wx/wx_toolkit.h"
 
+#include <cstdio>
 #include <vector>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -23,7 +24,15 @@ public:
   }
 };
 
+void logAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message) {
+  std::fprintf(stderr, "toolkit assertion failed: %s in %s (%s:%d) %s\n", condition.utf8_string().c_str(),
+               function.utf8_string().c_str(), file.utf8_string().c_str(), line, message.utf8_string().c_str());
+}
+
 } // namespace
+
+void logToolkitAssertions() { wxSetAssertHandler(logAssertion); }
 
 bool startToolkit(int argc, char** argv) {
   wxApp::SetInstance(new Application);
@@ -33,6 +42,7 @@ bool startToolkit(int argc, char** argv) {
     return false;
   }
   delete wxLog::SetActiveTarget(new wxLogStderr);
+  logToolkitAssertions();
   wxUILocale::UseDefault();
   wxInitAllImageHandlers();
   applyCompactStyle();

@@ -19,8 +19,12 @@ namespace ui::wx {
 int runApplication(int argc, char** argv, const std::function<int(Toolkit&)>& body);
 
 // The two halves, for GUI tests that keep wx running across many tests. startToolkit logs wx's
-// messages to standard error, loads the image handlers and sets the compact default font.
+// messages and failed assertions to standard error, loads the image handlers and sets the
+// compact default font.
 bool startToolkit(int argc, char** argv);
 void stopToolkit();
+
+// A failed wx assertion is written to standard error instead of asking the user in a dialog.
+void logToolkitAssertions();
 
 } // namespace ui::wx

@@ -27,6 +27,8 @@ public:
     if (aspect == Aspect::Items) {
       widget_->Set(itemsOf(list_));
       widget_->SetSelection(list_.selection());
+    } else if (aspect == Aspect::ItemAppended) {
+      widget_->Append(toWx(list_.items().back()));
     } else if (aspect == Aspect::Selection) {
       if (widget_->GetSelection() != list_.selection()) widget_->SetSelection(list_.selection());
     } else if (aspect != Aspect::Caption) {

@@ -18,8 +18,9 @@ MenuItemPeer::MenuItemPeer(MenuItem& model, wxMenuBar& bar, std::vector<MenuItem
   bar_->Append(submenu_, menuLabel(model_));
 }
 
-MenuItemPeer::MenuItemPeer(MenuItem& model, wxMenu& container, int id, std::vector<MenuItemPeer*>& siblings)
-    : model_(model), container_(&container), siblings_(siblings) {
+MenuItemPeer::MenuItemPeer(MenuItem& model, wxMenu& container, int id, std::vector<MenuItemPeer*>& siblings,
+                           MenuItemPeer& parent)
+    : model_(model), container_(&container), siblings_(siblings), parent_(&parent) {
   siblings_.push_back(this);
   if (model_.isSeparator()) {
     item_ = new wxMenuItem(container_, wxID_SEPARATOR, wxEmptyString, wxEmptyString, wxITEM_SEPARATOR);
@@ -27,8 +28,8 @@ MenuItemPeer::MenuItemPeer(MenuItem& model, wxMenu& container, int id, std::vect
     submenu_ = new wxMenu;
     item_ = new wxMenuItem(container_, id, menuLabel(model_), wxEmptyString, wxITEM_NORMAL, submenu_);
   } else {
-    // Any item may get a check mark at run time, and wx cannot turn a plain item into one.
-    item_ = new wxMenuItem(container_, id, menuLabel(model_), wxEmptyString, wxITEM_CHECK);
+    item_ = new wxMenuItem(container_, id, menuLabel(model_), wxEmptyString,
+                           model_.isCheckable() ? wxITEM_CHECK : wxITEM_NORMAL);
   }
   container_->Append(item_);
 }
@@ -72,15 +73,16 @@ void MenuItemPeer::attach() {
 
 void MenuItemPeer::applyState() {
   if (!attached_) return;
+  const bool enabled = model_.isMenu() ? model_.canOpen() : model_.isEnabled();
   if (bar_) {
     const auto pos = static_cast<size_t>(position());
     bar_->SetMenuLabel(pos, menuLabel(model_));
-    bar_->EnableTop(pos, model_.isEnabled());
+    bar_->EnableTop(pos, enabled);
     return;
   }
   if (model_.isSeparator()) return;
   item_->SetItemLabel(menuLabel(model_));
-  item_->Enable(model_.isEnabled());
+  item_->Enable(enabled);
   if (item_->IsCheckable()) item_->Check(model_.isChecked());
 }
 
@@ -95,6 +97,7 @@ void MenuItemPeer::update(Aspect aspect) {
       attach();
     else
       detach();
+    if (parent_) parent_->applyState(); // it may have no item left to show
   } else {
     applyState();
   }
@@ -104,10 +107,7 @@ MenuBarPeer::MenuBarPeer(const std::vector<std::unique_ptr<MenuItem>>& menus, wx
   if (menus.empty()) return;
   auto* bar = new wxMenuBar;
   auto& tops = *siblingLists_.emplace_back(std::make_unique<std::vector<MenuItemPeer*>>());
-  for (const auto& menu : menus) {
-    auto& peer = *peers_.emplace_back(std::make_unique<MenuItemPeer>(*menu, *bar, tops));
-    build(menu->items(), *peer.submenu(), *siblingLists_.emplace_back(std::make_unique<std::vector<MenuItemPeer*>>()));
-  }
+  for (const auto& menu : menus) build(*peers_.emplace_back(std::make_unique<MenuItemPeer>(*menu, *bar, tops)));
   frame.SetMenuBar(bar);
   for (auto& peer : peers_) {
     peer->update(Aspect::Caption); // check marks and enabled flags need the items in place
@@ -116,15 +116,13 @@ MenuBarPeer::MenuBarPeer(const std::vector<std::unique_ptr<MenuItem>>& menus, wx
   }
 }
 
-void MenuBarPeer::build(const std::vector<std::unique_ptr<MenuItem>>& items, wxMenu& menu,
-                        std::vector<MenuItemPeer*>& siblings) {
-  for (const auto& item : items) {
+void MenuBarPeer::build(MenuItemPeer& menu) {
+  auto& siblings = *siblingLists_.emplace_back(std::make_unique<std::vector<MenuItemPeer*>>());
+  for (const auto& item : menu.model().items()) {
     const int id = kFirstMenuId + static_cast<int>(peers_.size());
-    auto& peer = *peers_.emplace_back(std::make_unique<MenuItemPeer>(*item, menu, id, siblings));
+    auto& peer = *peers_.emplace_back(std::make_unique<MenuItemPeer>(*item, *menu.submenu(), id, siblings, menu));
     byId_[id] = &peer;
-    if (peer.submenu())
-      build(item->items(), *peer.submenu(),
-            *siblingLists_.emplace_back(std::make_unique<std::vector<MenuItemPeer*>>()));
+    if (peer.submenu()) build(peer);
   }
 }
 
@@ -153,11 +151,13 @@ std::unique_ptr<wxMenu> buildPopupMenu(const MenuItem& menu, std::map<int, MenuI
     const int id = kFirstMenuId + static_cast<int>(items.size());
     items[id] = item.get();
     wxMenuItem* entry = nullptr;
-    if (!item->items().empty())
+    if (item->isMenu())
       entry = popup->AppendSubMenu(buildPopupMenu(*item, items).release(), menuLabel(*item));
-    else
+    else if (item->isCheckable())
       entry = popup->AppendCheckItem(id, menuLabel(*item));
-    entry->Enable(item->isEnabled());
+    else
+      entry = popup->Append(id, menuLabel(*item));
+    entry->Enable(item->isMenu() ? item->canOpen() : item->isEnabled());
     if (entry->IsCheckable()) entry->Check(item->isChecked());
   }
   return popup;

@@ -1,6 +1,7 @@
 #pragma once
 // A window's menu bar mirrored from its menu items: captions with their shortcut keys, check
-// marks, enabled flags, and hidden items taken out of their menu and put back in their place.
+// marks on checkable items only, enabled flags, and hidden items taken out of their menu and put
+// back in their place. A menu whose items are all hidden is shown disabled (MenuItem::canOpen).
 
 #include "ui/menu.h"
 
@@ -16,8 +17,9 @@ class MenuItemPeer : public Peer {
 public:
   // A menu of the menu bar.
   MenuItemPeer(MenuItem& model, wxMenuBar& bar, std::vector<MenuItemPeer*>& siblings);
-  // An item (or submenu) of a menu.
-  MenuItemPeer(MenuItem& model, wxMenu& container, int id, std::vector<MenuItemPeer*>& siblings);
+  // An item (or submenu) of the menu of parent.
+  MenuItemPeer(MenuItem& model, wxMenu& container, int id, std::vector<MenuItemPeer*>& siblings,
+               MenuItemPeer& parent);
   ~MenuItemPeer() override;
 
   void update(Aspect aspect) override;
@@ -45,6 +47,7 @@ private:
   wxMenuItem* item_ = nullptr;
   wxMenu* submenu_ = nullptr;
   std::vector<MenuItemPeer*>& siblings_;
+  MenuItemPeer* parent_ = nullptr; // none for a menu of the menu bar
   bool attached_ = true;
 };
 
@@ -60,7 +63,7 @@ public:
   bool choose(int id);
 
 private:
-  void build(const std::vector<std::unique_ptr<MenuItem>>& items, wxMenu& menu, std::vector<MenuItemPeer*>& siblings);
+  void build(MenuItemPeer& menu);
 
   std::vector<std::unique_ptr<MenuItemPeer>> peers_;
   std::vector<std::unique_ptr<std::vector<MenuItemPeer*>>> siblingLists_;

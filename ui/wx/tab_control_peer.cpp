@@ -23,7 +23,7 @@ public:
   }
 
   void update(Aspect aspect) override {
-    if (aspect == Aspect::Items)
+    if (aspect == Aspect::Items || aspect == Aspect::ItemAppended)
       showPages();
     else if (aspect == Aspect::Selection)
       showSelection();

@@ -72,6 +72,7 @@ void WindowPeer::buildControls() {
       }
       auto peer = makeControlPeer(*control, parent, lifetime_);
       control->attach(peer.get());
+      if (peer->widget()) reportFocus(*peer->widget(), control->name());
       built[control->name()] = peer.get();
       controls_.push_back(std::move(peer));
     }
@@ -80,11 +81,23 @@ void WindowPeer::buildControls() {
   }
 }
 
+void WindowPeer::reportFocus(wxWindow& widget, const std::string& name) {
+  bindWhileAlive(widget, wxEVT_SET_FOCUS, lifetime_, [this, name](wxFocusEvent& event) {
+    event.Skip();
+    model_.setFocusedControl(name);
+  });
+  // Another control may have reported the focus already.
+  bindWhileAlive(widget, wxEVT_KILL_FOCUS, lifetime_, [this, name](wxFocusEvent& event) {
+    event.Skip();
+    if (model_.focusedControl() == name) model_.setFocusedControl("");
+  });
+}
+
 void WindowPeer::bindFrameEvents() {
   bindWhileAlive(*frame_, wxEVT_CLOSE_WINDOW, lifetime_, [this](wxCloseEvent& event) {
-    if (model_.handles(Event::CloseRequested) && event.CanVeto()) {
-      event.Veto();
-      model_.raise(Event::CloseRequested);
+    if (event.CanVeto()) {
+      event.Veto(); // the model closes the frame itself, if it closes
+      model_.requestClose();
     } else {
       model_.close();
     }
@@ -93,9 +106,11 @@ void WindowPeer::bindFrameEvents() {
     event.Skip();
     model_.raise(event.GetActive() ? Event::Activated : Event::Deactivated);
   });
+  // Every key reaches the frame here before the control with the focus sees it, so menu
+  // shortcuts are the window's whatever the focus: GTK would first offer them to the focused
+  // widget, whose own key bindings take some (Ctrl+F1 shows a tooltip in every widget).
   bindWhileAlive(*frame_, wxEVT_CHAR_HOOK, lifetime_, [this](wxKeyEvent& event) {
-    event.Skip();
-    model_.raise(Event::KeyDown, keyArgs(event));
+    if (!model_.pressKey(keyArgs(event))) event.Skip();
   });
   bindWhileAlive(*frame_, wxEVT_MENU, lifetime_, [this](wxCommandEvent& event) {
     if (!menus_->choose(event.GetId())) event.Skip();
@@ -171,7 +186,7 @@ void WindowPeer::runModal() {
 
 void WindowPeer::close() {
   const Lifetime alive = lifetime_;
-  model_.raise(Event::Destroying); // may destroy the model, and this peer with it
+  model_.raiseDestroyingOnce(); // may destroy the model, and this peer with it
   if (*alive) tearDown();
 }
 

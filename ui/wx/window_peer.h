@@ -37,6 +37,7 @@ public:
 
 private:
   void buildControls();
+  void reportFocus(wxWindow& widget, const std::string& name);
   void bindFrameEvents();
   void reportRect();
   void close();

@@ -18,14 +18,6 @@ wxWindow* activeWindow() {
   return active ? wxGetTopLevelParent(active) : nullptr;
 }
 
-std::optional<std::string> runFileDialog(const WxDialogs::Runner& run, const std::string& filter,
-                                         const std::string& title, const std::string& folder, const std::string& name,
-                                         long style) {
-  wxFileDialog dialog(activeWindow(), toWx(title), toWx(folder), toWx(name), toWx(toWxWildcard(filter)), style);
-  if (run(dialog) != wxID_OK) return std::nullopt;
-  return fromWx(dialog.GetPath());
-}
-
 } // namespace
 
 long messageBoxStyle(int flags) {
@@ -40,14 +32,27 @@ long messageBoxStyle(int flags) {
   return style | wxCENTRE;
 }
 
-WxDialogs::WxDialogs() : runner_([](wxDialog& dialog) { return dialog.ShowModal(); }) {}
+WxDialogs::WxDialogs(PostedTasks& modalLoops)
+    : modalLoops_(modalLoops), runner_([](wxDialog& dialog) { return dialog.ShowModal(); }) {}
+
+int WxDialogs::show(wxDialog& dialog) {
+  ModalScope modal(modalLoops_, &dialog);
+  return runner_(dialog);
+}
+
+std::optional<std::string> WxDialogs::runFileDialog(const std::string& filter, const std::string& title,
+                                                    const std::string& folder, const std::string& name, long style) {
+  wxFileDialog dialog(activeWindow(), toWx(title), toWx(folder), toWx(name), toWx(toWxWildcard(filter)), style);
+  if (show(dialog) != wxID_OK) return std::nullopt;
+  return fromWx(dialog.GetPath());
+}
 
 int WxDialogs::messageBox(const std::string& text, int flags, const std::string& title) {
   wxGenericMessageDialog dialog(activeWindow(), toWx(text), toWx(title.empty() ? kDefaultMessageTitle : title),
                                 messageBoxStyle(flags));
   dialog.SetYesNoLabels(wxString::FromUTF8("是(&Y)"), wxString::FromUTF8("否(&N)"));
   dialog.SetOKLabel(wxString::FromUTF8("确定"));
-  switch (runner_(dialog)) {
+  switch (show(dialog)) {
   case wxID_YES: return kAnswerYes;
   case wxID_NO: return kAnswerNo;
   default: return (flags & 0xF) == kYesNo ? kAnswerNo : kAnswerOk;
@@ -56,12 +61,12 @@ int WxDialogs::messageBox(const std::string& text, int flags, const std::string&
 
 std::optional<std::string> WxDialogs::openFile(const std::string& filter, const std::string& title,
                                                const std::string& folder) {
-  return runFileDialog(runner_, filter, title.empty() ? "打开" : title, folder, "", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  return runFileDialog(filter, title.empty() ? "打开" : title, folder, "", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
 }
 
 std::optional<std::string> WxDialogs::saveFile(const std::string& filter, const std::string& title,
                                                const std::string& folder, const std::string& name) {
-  return runFileDialog(runner_, filter, title.empty() ? "另存为" : title, folder, name,
+  return runFileDialog(filter, title.empty() ? "另存为" : title, folder, name,
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 }
 

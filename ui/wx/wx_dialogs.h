@@ -3,6 +3,7 @@
 // are wx's generic ones; their buttons read in Chinese whatever the user's locale.
 
 #include "ui/dialogs.h"
+#include "ui/posted_tasks.h"
 
 #include <functional>
 #include <wx/dialog.h>
@@ -16,7 +17,8 @@ public:
   // user's place.
   using Runner = std::function<int(wxDialog&)>;
 
-  WxDialogs();
+  // Each dialog is a modal loop of these tasks while it shows.
+  explicit WxDialogs(PostedTasks& modalLoops);
   void setRunner(Runner runner) { runner_ = std::move(runner); }
 
   int messageBox(const std::string& text, int flags = kOk, const std::string& title = "") override;
@@ -26,6 +28,11 @@ public:
                                       const std::string& folder = "", const std::string& name = "") override;
 
 private:
+  int show(wxDialog& dialog);
+  std::optional<std::string> runFileDialog(const std::string& filter, const std::string& title,
+                                           const std::string& folder, const std::string& name, long style);
+
+  PostedTasks& modalLoops_;
   Runner runner_;
 };
 

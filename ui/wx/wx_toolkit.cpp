@@ -4,23 +4,35 @@
 #include "ui/wx/tray_icon_peer.h"
 #include "ui/wx/window_peer.h"
 
+#include <algorithm>
 #include <wx/app.h>
 
 namespace ui::wx {
 
-WxToolkit::WxToolkit() : trayPeer_(std::make_unique<TrayIconPeer>(trayIcon_)) {}
+WxToolkit::WxToolkit()
+    : tasks_([this, alive = std::weak_ptr<bool>(alive_)] {
+        wxTheApp->CallAfter([this, alive] {
+          if (alive.lock()) tasks_.runDue();
+        });
+      }),
+      trayPeer_(std::make_unique<TrayIconPeer>(trayIcon_)), dialogs_(tasks_) {}
 
-WxToolkit::~WxToolkit() = default;
+WxToolkit::~WxToolkit() {
+  closeAll();
+  *alive_ = false;
+}
 
 std::unique_ptr<Window> WxToolkit::createWindow(const WindowDesign& design) {
   auto window = std::make_unique<Window>(design);
-  auto peer = std::make_unique<WindowPeer>(*window, [this] { windowClosed(); });
-  ++openWindows_;
+  auto peer = std::make_unique<WindowPeer>(*window, [this, w = window.get()] { windowClosed(*w); });
+  open_.push_back(window.get());
   if (design.visible) {
-    post([lifetime = std::weak_ptr<bool>(peer->lifetime()), shown = peer.get()] {
-      auto alive = lifetime.lock();
-      if (alive && *alive) shown->showFrame();
-    });
+    tasks_.post(
+        [lifetime = std::weak_ptr<bool>(peer->lifetime()), shown = peer.get()] {
+          auto alive = lifetime.lock();
+          if (alive && *alive) shown->showFrame();
+        },
+        PostedTasks::kToolkit);
   }
   window->adoptPeer(std::move(peer));
   return window;
@@ -32,7 +44,10 @@ WindowPeer* WxToolkit::peerOf(const Window& window) {
 }
 
 void WxToolkit::runModal(Window& window) {
-  if (WindowPeer* peer = peerOf(window)) peer->runModal();
+  WindowPeer* peer = peerOf(window);
+  if (!peer) return;
+  ModalScope modal(tasks_, &window);
+  peer->runModal();
 }
 
 void WxToolkit::popUpMenu(MenuItem& menu) {
@@ -42,8 +57,6 @@ void WxToolkit::popUpMenu(MenuItem& menu) {
   if (auto it = items.find(chosen); it != items.end()) it->second->choose();
 }
 
-void WxToolkit::post(std::function<void()> task) { wxTheApp->CallAfter(std::move(task)); }
-
 int WxToolkit::run() {
   if (!exitCode_) {
     wxGUIEventLoop loop;
@@ -51,6 +64,7 @@ int WxToolkit::run() {
     loop.Run();
     mainLoop_ = nullptr;
   }
+  closeAll();
   return exitCode_.value_or(0);
 }
 
@@ -59,8 +73,14 @@ void WxToolkit::quit(int exitCode) {
   if (mainLoop_) mainLoop_->ScheduleExit(exitCode);
 }
 
-void WxToolkit::windowClosed() {
-  if (--openWindows_ == 0) quit(0);
+void WxToolkit::windowClosed(Window& window) {
+  std::erase(open_, &window);
+  tasks_.drop(&window);
+  if (open_.empty() && !exitCode_) quit(0);
+}
+
+void WxToolkit::closeAll() {
+  while (!open_.empty()) open_.back()->close();
 }
 
 } // namespace ui::wx

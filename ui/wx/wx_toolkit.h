@@ -2,13 +2,16 @@
 // The toolkit on wxWidgets (GTK 3). wx must be started first (see application.h).
 //
 // Windows are built hidden; one whose design is visible shows, raising Created first, when the
-// event loop next runs. Closing the last open window ends run() with exit code 0.
+// event loop next runs. Closing the last open window ends run() with exit code 0. Posted work
+// waits while a modal window, message box or file dialog is open (ui/posted_tasks.h).
 
+#include "ui/posted_tasks.h"
 #include "ui/toolkit.h"
 #include "ui/wx/wx_dialogs.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 #include <wx/evtloop.h>
 
 namespace ui::wx {
@@ -19,6 +22,7 @@ class WindowPeer;
 class WxToolkit : public Toolkit {
 public:
   WxToolkit();
+  // The program ends: the windows still open close.
   ~WxToolkit() override;
 
   std::unique_ptr<Window> createWindow(const WindowDesign& design) override;
@@ -26,22 +30,26 @@ public:
   TrayIcon& trayIcon() override { return trayIcon_; }
   void popUpMenu(MenuItem& menu) override;
   WxDialogs& dialogs() override { return dialogs_; }
-  void post(std::function<void()> task) override;
+  void post(std::function<void()> task) override { tasks_.post(std::move(task)); }
+  void postTo(Window& window, std::function<void()> task) override { tasks_.post(std::move(task), &window); }
   int run() override;
   void quit(int exitCode) override;
 
   // The wx side of a window built here and not yet closed; nullptr otherwise.
   static WindowPeer* peerOf(const Window& window);
   TrayIconPeer& trayIconPeer() { return *trayPeer_; }
-  int openWindows() const { return openWindows_; }
+  int openWindows() const { return static_cast<int>(open_.size()); }
 
 private:
-  void windowClosed();
+  void windowClosed(Window& window);
+  void closeAll();
 
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // for work queued with wx
+  PostedTasks tasks_;
   TrayIcon trayIcon_;
   std::unique_ptr<TrayIconPeer> trayPeer_;
   WxDialogs dialogs_;
-  int openWindows_ = 0;
+  std::vector<Window*> open_; // in the order they were built
   std::optional<int> exitCode_;
   wxGUIEventLoop* mainLoop_ = nullptr;
 };

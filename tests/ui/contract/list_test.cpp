@@ -1,0 +1,42 @@
+// Lists fill with many lines, at once or one by one, and their selection stays one of them.
+
+#include "tests/ui/contract/backend.h"
+#include "tests/ui/contract/designs.h"
+
+namespace contract {
+
+namespace {
+
+std::vector<std::string> numbers(int count) {
+  std::vector<std::string> lines;
+  for (int n = 0; n < count; ++n) lines.push_back(std::to_string(n));
+  return lines;
+}
+
+} // namespace
+
+TEST_P(Contract, AListFillsWithTenThousandLinesAtOnceOrOneByOne) {
+  auto window = open(form("main window"));
+  auto& list = window->get<ui::ListBox>("列表框1");
+  const auto lines = numbers(10000);
+  list.setItems(lines);
+  EXPECT_EQ(user().listLines(*window, "列表框1"), lines);
+
+  list.clear();
+  for (const auto& line : lines) list.addItem(line);
+  EXPECT_EQ(user().listLines(*window, "列表框1"), lines);
+}
+
+TEST_P(Contract, NewLinesDropASelectionPastTheirEnd) {
+  auto window = open(form("main window"));
+  auto& list = window->get<ui::ListBox>("列表框1");
+  list.setItems(numbers(10));
+  list.select(7);
+  list.clear();
+  EXPECT_EQ(list.selection(), -1);
+  list.setItems(numbers(3));
+  EXPECT_EQ(list.selection(), -1);
+  EXPECT_EQ(user().listLines(*window, "列表框1"), numbers(3));
+}
+
+} // namespace contract

@@ -1,0 +1,150 @@
+// The contract's user on wxWidgets: what a user and a window manager do, sent into GTK as the
+// events the X server would deliver (key presses, focus changes, the close box's delete request),
+// so they take the toolkit's real paths; the screen is read back from the widgets.
+
+#include "tests/gui/gui_test.h"
+#include "tests/ui/contract/backend.h"
+#include "ui/shortcut.h"
+#include "ui/wx/menu_bar_peer.h"
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/weakref.h>
+
+namespace contract {
+
+namespace {
+
+GdkWindow* gdkWindowOf(ui::Window& window) {
+  wxFrame* frame = ui::wx::WxToolkit::peerOf(window)->frame();
+  return gtk_widget_get_window(frame->GetHandle());
+}
+
+// Hands the event to GTK as if the X server had sent it.
+void deliver(GdkEvent* event, GdkWindow* window) {
+  event->any.window = GDK_WINDOW(g_object_ref(window));
+  gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(window))));
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+guint keyvalOf(int virtualKey) {
+  if (virtualKey >= ui::kKeyF1 && virtualKey < ui::kKeyF1 + 24) return GDK_KEY_F1 + (virtualKey - ui::kKeyF1);
+  return gdk_unicode_to_keyval(static_cast<guint32>(virtualKey >= 'A' && virtualKey <= 'Z' ? virtualKey + 32 : virtualKey));
+}
+
+class WxBackend : public Backend {
+public:
+  WxBackend() {
+    toolkit_->dialogs().setRunner([](wxDialog&) {
+      ADD_FAILURE() << "a message box nobody expected";
+      return wxID_OK;
+    });
+  }
+
+  ui::Toolkit& toolkit() override { return *toolkit_; }
+  void settle() override { gui_test::settle(); }
+
+  // Focus as a window manager gives it: the active window loses it, the new one gets it.
+  void focus(ui::Window& window, std::string_view control) override {
+    auto* peer = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer());
+    peer->widget()->SetFocus();
+    wxFrame* frame = ui::wx::WxToolkit::peerOf(window)->frame();
+    if (active_ != frame) {
+      if (active_) sendFocus(gtk_widget_get_window(active_->GetHandle()), false);
+      sendFocus(gtk_widget_get_window(frame->GetHandle()), true);
+      active_ = frame;
+    }
+    settle();
+  }
+
+  void pressKey(ui::Window& window, int virtualKey, bool control) override {
+    GdkWindow* target = gdkWindowOf(window);
+    const guint keyval = keyvalOf(virtualKey);
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(target)), keyval, &keys,
+                                      &count);
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+      GdkEvent* event = gdk_event_new(type);
+      event->key.time = GDK_CURRENT_TIME;
+      event->key.state = control ? GDK_CONTROL_MASK : 0;
+      event->key.keyval = keyval;
+      event->key.hardware_keycode = count > 0 ? static_cast<guint16>(keys[0].keycode) : 0;
+      event->key.group = count > 0 ? static_cast<guint8>(keys[0].group) : 0;
+      event->key.string = g_strdup("");
+      deliver(event, target);
+    }
+    g_free(keys);
+    settle();
+  }
+
+  void pressCloseBox(ui::Window& window) override {
+    deliver(gdk_event_new(GDK_DELETE), gdkWindowOf(window));
+    settle();
+  }
+
+  void chooseMenuItem(ui::MenuItem& item) override {
+    gtk_menu_item_activate(GTK_MENU_ITEM(itemOf(item)->GetMenuItem()));
+    settle();
+  }
+
+  void answerNextMessageBox(std::function<void()> whileOpen) override {
+    toolkit_->dialogs().setRunner([whileOpen](wxDialog& dialog) {
+      wxTheApp->CallAfter([&dialog, whileOpen] {
+        whileOpen();
+        dialog.EndModal(wxID_OK);
+      });
+      return dialog.ShowModal();
+    });
+  }
+
+  void endProgram() override { toolkit_.reset(); }
+
+  bool drawnAsCheckItem(ui::MenuItem& item) override { return itemOf(item)->IsCheckable(); }
+  bool showsCheckMark(ui::MenuItem& item) override {
+    wxMenuItem* shown = itemOf(item);
+    return shown->IsCheckable() && shown->IsChecked();
+  }
+  bool opens(ui::MenuItem& menu) override {
+    auto* peer = dynamic_cast<ui::wx::MenuItemPeer*>(menu.peer());
+    if (!peer->isAttached()) return false;
+    if (peer->item()) return peer->item()->IsEnabled();
+    wxMenuBar* bar = peer->submenu()->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+      if (bar->GetMenu(i) == peer->submenu()) return bar->IsEnabledTop(i);
+    return false;
+  }
+  std::vector<std::string> listLines(ui::Window& window, std::string_view list) override {
+    auto* peer = dynamic_cast<ui::wx::ControlPeer*>(window.control(list).peer());
+    auto* box = dynamic_cast<wxListBox*>(peer->widget());
+    std::vector<std::string> lines;
+    for (unsigned i = 0; i < box->GetCount(); ++i) lines.push_back(box->GetString(i).utf8_string());
+    return lines;
+  }
+
+private:
+  static wxMenuItem* itemOf(ui::MenuItem& item) {
+    return dynamic_cast<ui::wx::MenuItemPeer*>(item.peer())->item();
+  }
+  static void sendFocus(GdkWindow* window, bool in) {
+    GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+    event->focus_change.in = in;
+    event->focus_change.send_event = TRUE;
+    deliver(event, window);
+  }
+
+  std::unique_ptr<ui::wx::WxToolkit> toolkit_ = std::make_unique<ui::wx::WxToolkit>();
+  wxWeakRef<wxFrame> active_;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> makeWxBackend() {
+  if (!gui_test::toolkitStarted()) return nullptr;
+  return std::make_unique<WxBackend>();
+}
+
+} // namespace contract
