@@ -3,6 +3,7 @@
 #include "ui/wx/control_peer.h"
 #include "ui/wx/text.h"
 
+#include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 
@@ -41,6 +42,16 @@ private:
   Widget* widget_;
 };
 
+// Every line has the same height, so GTK can lay out ten thousand lines without measuring each
+// one (measuring them made a full command list take a fifth of a second to show).
+void useFixedLineHeight(wxListBox& box) {
+  GList* columns = gtk_tree_view_get_columns(box.m_treeview);
+  for (GList* column = columns; column; column = column->next)
+    gtk_tree_view_column_set_sizing(GTK_TREE_VIEW_COLUMN(column->data), GTK_TREE_VIEW_COLUMN_FIXED);
+  g_list_free(columns);
+  gtk_tree_view_set_fixed_height_mode(box.m_treeview, TRUE);
+}
+
 void reportSelection(ItemControl& list, int selection) {
   list.select(selection);
   list.raise(Event::Changed);
@@ -51,6 +62,7 @@ void reportSelection(ItemControl& list, int selection) {
 std::unique_ptr<ControlPeer> makeListBoxPeer(ListBox& list, wxWindow* parent, const Lifetime& lifetime) {
   auto* widget =
       new wxListBox(parent, wxID_ANY, designedPosition(list), designedSize(list), itemsOf(list), wxLB_SINGLE);
+  useFixedLineHeight(*widget);
   applyCommonState(list, *widget);
   bindWhileAlive(*widget, wxEVT_LISTBOX, lifetime,
                  [&list, widget](wxCommandEvent&) { reportSelection(list, widget->GetSelection()); });
