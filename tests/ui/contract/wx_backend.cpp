@@ -47,17 +47,19 @@ public:
   ui::Toolkit& toolkit() override { return *toolkit_; }
   void settle() override { gui_test::settle(); }
 
-  // Focus as a window manager gives it: the active window loses it, the new one gets it.
+  // Focus as a window manager gives it: the active window loses it, the new one gets it. Until
+  // GTK has it where it was put: on a display that other test programs share, a window that
+  // has just been mapped may be told about the real focus after ours.
   void focus(ui::Window& window, std::string_view control) override {
-    auto* peer = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer());
-    peer->widget()->SetFocus();
+    wxWindow* widget = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget();
     wxFrame* frame = ui::wx::WxToolkit::peerOf(window)->frame();
-    if (active_ != frame) {
-      if (active_) sendFocus(gtk_widget_get_window(active_->GetHandle()), false);
-      sendFocus(gtk_widget_get_window(frame->GetHandle()), true);
-      active_ = frame;
+    if (active_ && active_ != frame) sendFocus(*active_, false);
+    active_ = frame;
+    for (int attempt = 0; attempt < 50 && !hasFocus(*frame, *widget); ++attempt) {
+      widget->SetFocus();
+      if (!gtk_window_is_active(GTK_WINDOW(frame->GetHandle()))) sendFocus(*frame, true);
+      settle();
     }
-    settle();
   }
 
   void pressKey(ui::Window& window, int virtualKey, bool control) override {
@@ -129,11 +131,17 @@ private:
   static wxMenuItem* itemOf(ui::MenuItem& item) {
     return dynamic_cast<ui::wx::MenuItemPeer*>(item.peer())->item();
   }
-  static void sendFocus(GdkWindow* window, bool in) {
+  static void sendFocus(wxFrame& frame, bool in) {
     GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
     event->focus_change.in = in;
     event->focus_change.send_event = TRUE;
-    deliver(event, window);
+    deliver(event, gtk_widget_get_window(frame.GetHandle()));
+  }
+  static bool hasFocus(wxFrame& frame, wxWindow& widget) {
+    GtkWindow* toplevel = GTK_WINDOW(frame.GetHandle());
+    GtkWidget* focused = gtk_window_get_focus(toplevel);
+    return gtk_window_is_active(toplevel) && focused &&
+           (focused == widget.GetHandle() || gtk_widget_is_ancestor(focused, widget.GetHandle()));
   }
 
   std::unique_ptr<ui::wx::WxToolkit> toolkit_ = std::make_unique<ui::wx::WxToolkit>();
