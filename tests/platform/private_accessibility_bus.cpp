@@ -37,6 +37,9 @@ public:
     if (::pipe(pipe) != 0) return TearDown();
     daemon_ = ::fork();
     if (daemon_ == 0) {
+      // A group of its own: the registry it starts stays in it and ends with it (the registry
+      // outlives a bus that goes away).
+      ::setpgid(0, 0);
       ::prctl(PR_SET_PDEATHSIG, SIGTERM);
       ::dup2(pipe[1], 3);
       ::close_range(4, ~0U, 0);
@@ -49,6 +52,7 @@ public:
                nullptr);
       ::_exit(127);
     }
+    if (daemon_ > 0) ::setpgid(daemon_, daemon_); // whichever of the two runs first
     ::close(pipe[1]);
     // The daemon prints its address once it accepts connections; EOF when it failed.
     std::string printed;
@@ -62,7 +66,7 @@ public:
   void TearDown() override {
     ::unsetenv("AT_SPI_BUS_ADDRESS");
     if (daemon_ > 0) {
-      ::kill(daemon_, SIGTERM);
+      ::kill(-daemon_, SIGTERM);
       while (::waitpid(daemon_, nullptr, 0) < 0 && errno == EINTR) {
       }
     }
