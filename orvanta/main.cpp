@@ -1,5 +1,4 @@
 // Orvanta's composition root: the real toolkit, speech engines and platform services.
-#include "orvanta/shell/main_window_design.h"
 #include "orvanta/orvanta_program.h"
 #include "platform/linux/linux_services.h"
 #include "platform/program_folder.h"
@@ -15,16 +14,15 @@ namespace {
 // With --trace the program prints "ready" once its window shows, then every recognized phrase
 // with what it added to the log and the control state after it, for scripts and end-to-end
 // tests that watch the program work.
-void traceDispatch(orvanta::OrvantaProgram& program, speech::Recognizer& recognizer) {
-  recognizer.setResultHandler([&program](const std::string& phrase) {
-    ui::Window& w = program.mainWindow().window();
-    auto& log = w.get<ui::EditBox>("编辑框1");
-    size_t before = log.text().size();
-    program.dispatch().dispatchRecognition(phrase);
-    std::string added = log.text().size() > before ? log.text().substr(before) : std::string();
+void traceDispatch(orvanta::OrvantaProgram& program) {
+  program.dispatch().setObserver([&program, logged = program.mainWindow().logText().size()](
+                                     const std::string& phrase) mutable {
+    const std::string& log = program.mainWindow().logText();
+    std::string added = log.size() > logged ? log.substr(logged) : std::string();
+    logged = log.size();
     while (!added.empty() && (added.back() == '\n' || added.back() == '\r')) added.pop_back();
     std::printf("heard\t%s\tlog\t%s\tstate\t%s\n", phrase.c_str(), added.c_str(),
-                w.get<ui::StatusBar>("状态条1").paneText(orvanta::kStatePane).c_str());
+                program.mainWindow().stateText().c_str());
     std::fflush(stdout);
   });
 }
@@ -38,7 +36,7 @@ int main(int argc, char** argv) {
     auto synthesizer = speech::createSynthesizer();
     auto recognizer = speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
     orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, services.services(), platform::programFolder());
-    if (trace) traceDispatch(program, *recognizer);
+    if (trace) traceDispatch(program);
     if (!program.start(platform::executableName())) return 0;
     if (trace) toolkit.post([] { std::printf("ready\n"); std::fflush(stdout); }); // runs once the window shows
     return toolkit.run();

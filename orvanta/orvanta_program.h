@@ -1,14 +1,14 @@
 #pragma once
-// Orvanta put together: the program-wide state, the main window and the voice-control loop,
-// on whatever toolkit, speech engines and platform services the caller hands in.
+// Orvanta put together: the program-wide state, the main window, the voice-control loop and the
+// tool windows, on whatever toolkit, speech engines and platform services the caller hands in.
 
-#include "orvanta/commands/digit_dictation.h"
 #include "orvanta/shell/main_window.h"
-#include "orvanta/voice/program_state.h"
+#include "orvanta/tools/digit_range/digit_range_window.h"
 #include "orvanta/tools/training/voice_training_window.h"
 #include "orvanta/voice/command_execution.h"
+#include "orvanta/voice/digit_mode.h"
 #include "orvanta/voice/dispatch.h"
-#include "orvanta/voice/tool_windows.h"
+#include "orvanta/voice/program_state.h"
 #include "orvanta/voice/typing.h"
 #include "orvanta/voice/voice_control.h"
 
@@ -37,14 +37,11 @@ private:
   MainWindow main_;
   VoiceControl control_;
   Typing typing_;
-  ToolWindows tools_;
   CommandExecution execution_;
   Dispatch dispatch_;
-  DigitDictation digits_;
+  DigitRangeWindow digitRange_;
+  DigitMode digits_;
   VoiceTrainingWindow training_;
-
-  // "声音训练": voice control is started first when it is not there.
-  void openVoiceTraining();
 };
 
 } // namespace orvanta

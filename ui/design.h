@@ -104,3 +104,19 @@ struct WindowDesign {
 };
 
 } // namespace ui
+
+namespace ui {
+
+// The head of every window's design table: a window that stays hidden until its logic has bound
+// its events and shows it. The controls and menus follow.
+inline WindowDesign hiddenWindowDesign(std::string name, std::string caption, Rect rect, Border border) {
+  WindowDesign w;
+  w.name = std::move(name);
+  w.caption = std::move(caption);
+  w.rect = rect;
+  w.border = border;
+  w.visible = false;
+  return w;
+}
+
+} // namespace ui

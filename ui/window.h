@@ -45,6 +45,11 @@ public:
   bool isVisible() const { return visible_; }
   void show() { set(visible_, true, Aspect::Visible); }
   void hide() { set(visible_, false, Aspect::Visible); }
+  // Shows the window in front of the others, also when it was open already.
+  void bringToFront() {
+    show();
+    changed(Aspect::Front);
+  }
   bool isOnTop() const { return onTop_; }
   void setOnTop(bool onTop) { set(onTop_, onTop, Aspect::OnTop); }
   const std::string& icon() const { return icon_; }

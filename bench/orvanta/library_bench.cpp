@@ -30,22 +30,27 @@ BENCHMARK(LoadPhraseList10000)->Unit(benchmark::kMillisecond);
 // A settings file as the program leaves it after a while: voice, options, window, ten menus,
 // a digit range and forty question-and-answer pairs.
 void writeRealisticSettings(const orvanta::SettingsFile& settings) {
-  settings.writeSetting("语音朗读", "语音库", "3");
-  settings.writeSetting("语音朗读", "语速", "-2");
-  settings.writeSetting("语音朗读", "音量", "85");
-  settings.writeFlag("设置", "自动控制", true);
-  settings.writeFlag("设置", "开机启动", false);
-  for (int n = 1; n <= 10; ++n) {
-    settings.writeSetting(std::to_string(n), "菜单", "我的程序" + std::to_string(n));
-    settings.writeSetting(std::to_string(n), "路径", "/home/user/程序/工具" + std::to_string(n));
+  namespace keys = orvanta::settings;
+  // Settings of windows still to come, by their section and key.
+  auto put = [&](std::string section, std::string key, const std::string& text) {
+    settings.writeText(orvanta::Setting<std::string>{std::move(section), std::move(key)}, text);
+  };
+  settings.write(keys::kVoice, 3);
+  settings.write(keys::kSpeechRate, -2);
+  settings.write(keys::kSpeechVolume, 85);
+  settings.write(keys::kAutoControl, true);
+  put("设置", "开机启动", "假");
+  for (int n = 1; n <= keys::kCustomMenuEntries; ++n) {
+    settings.write(keys::customMenuCaption(n), "我的程序" + std::to_string(n));
+    put(std::to_string(n), "路径", "/home/user/程序/工具" + std::to_string(n));
   }
-  settings.writeSetting("数字范围", "起点", "1");
-  settings.writeSetting("数字范围", "终点", "100");
-  settings.writeSetting("数字范围", "递增", "1");
-  settings.writeNumber("总计", "数目", 40);
+  settings.write(keys::kDigitRangeStart, 1);
+  settings.write(keys::kDigitRangeEnd, 100);
+  settings.write(keys::kDigitRangeStep, 1);
+  put("总计", "数目", "40");
   for (int i = 1; i <= 40; ++i) {
-    settings.writeSetting("我问", std::to_string(i), "问题第" + std::to_string(i) + "个");
-    settings.writeSetting("机答", std::to_string(i), "这是第" + std::to_string(i) + "个问题的回答，内容稍微长一些。");
+    put("我问", std::to_string(i), "问题第" + std::to_string(i) + "个");
+    put("机答", std::to_string(i), "这是第" + std::to_string(i) + "个问题的回答，内容稍微长一些。");
   }
 }
 
@@ -55,8 +60,8 @@ void WriteAndReadSetting(benchmark::State& state) {
   writeRealisticSettings(settings);
   int i = 0;
   for (auto _ : state) {
-    settings.writeNumber("主窗口", "左边", ++i % 1000);
-    benchmark::DoNotOptimize(settings.readSetting("主窗口", "左边"));
+    settings.write(orvanta::settings::kWindowLeft, ++i % 1000);
+    benchmark::DoNotOptimize(settings.read(orvanta::settings::kWindowLeft));
   }
 }
 BENCHMARK(WriteAndReadSetting)->Iterations(10000)->Unit(benchmark::kMicrosecond);

@@ -4,32 +4,40 @@
 
 namespace orvanta {
 
-std::string SettingsFile::readSetting(std::string_view section, std::string_view key) const {
-  return file().read(section, key);
+std::string SettingsFile::read(const Setting<std::string>& setting) const {
+  std::string text = readText(setting);
+  return text.empty() ? setting.fallback : text;
 }
 
-bool SettingsFile::writeSetting(std::string_view section, std::string_view key, std::string_view text) const {
-  return file().write(section, key, text);
+bool SettingsFile::read(const Setting<bool>& setting) const {
+  std::string text = readText(setting);
+  return text.empty() ? setting.fallback : text == kTrueWord;
 }
 
-bool SettingsFile::readFlag(std::string_view section, std::string_view key) const {
-  return readSetting(section, key) == kTrueWord;
+int SettingsFile::read(const Setting<int>& setting) const {
+  std::string text = readText(setting);
+  return text.empty() ? setting.fallback : common::textToInt(text);
 }
 
-int SettingsFile::readInt(std::string_view section, std::string_view key) const {
-  return common::textToInt(readSetting(section, key));
+double SettingsFile::read(const Setting<double>& setting) const {
+  std::string text = readText(setting);
+  return text.empty() ? setting.fallback : common::textToNumber(text);
 }
 
-double SettingsFile::readNumber(std::string_view section, std::string_view key) const {
-  return common::textToNumber(readSetting(section, key));
+bool SettingsFile::write(const Setting<std::string>& setting, std::string_view text) const {
+  return writeText(setting, text);
 }
 
-bool SettingsFile::writeFlag(std::string_view section, std::string_view key, bool on) const {
-  return writeSetting(section, key, on ? kTrueWord : kFalseWord);
+bool SettingsFile::write(const Setting<bool>& setting, bool on) const {
+  return writeText(setting, on ? kTrueWord : kFalseWord);
 }
 
-bool SettingsFile::writeNumber(std::string_view section, std::string_view key, double value) const {
-  return writeSetting(section, key, common::numberToText(value));
+bool SettingsFile::write(const Setting<int>& setting, int value) const {
+  return writeText(setting, std::to_string(value));
+}
+
+bool SettingsFile::write(const Setting<double>& setting, double value) const {
+  return writeText(setting, common::numberToText(value));
 }
 
 std::string SettingsFile::problem() const { return file().problem(); }

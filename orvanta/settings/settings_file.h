@@ -1,7 +1,10 @@
 #pragma once
-// Orvanta's settings: "参数.ini" in the program folder, read and written at each use.
+// Orvanta's settings: "参数.ini" in the program folder, read and written at each use. Each
+// setting reads as its type; a setting the file does not hold (or holds empty) reads as its
+// fallback.
 
 #include "common/ini_file.h"
+#include "orvanta/settings/settings_table.h"
 
 #include <filesystem>
 #include <string>
@@ -17,16 +20,26 @@ class SettingsFile {
 public:
   explicit SettingsFile(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
 
-  // Empty text when the file, section or key is missing.
-  std::string readSetting(std::string_view section, std::string_view key) const;
-  bool writeSetting(std::string_view section, std::string_view key, std::string_view text) const;
-
+  std::string read(const Setting<std::string>& setting) const;
   // Only the exact word "真" is true.
-  bool readFlag(std::string_view section, std::string_view key) const;
-  int readInt(std::string_view section, std::string_view key) const;
-  double readNumber(std::string_view section, std::string_view key) const;
-  bool writeFlag(std::string_view section, std::string_view key, bool on) const;
-  bool writeNumber(std::string_view section, std::string_view key, double value) const;
+  bool read(const Setting<bool>& setting) const;
+  int read(const Setting<int>& setting) const;
+  double read(const Setting<double>& setting) const;
+
+  bool write(const Setting<std::string>& setting, std::string_view text) const;
+  bool write(const Setting<bool>& setting, bool on) const;
+  bool write(const Setting<int>& setting, int value) const;
+  bool write(const Setting<double>& setting, double value) const;
+
+  // The text as the file holds it, whatever the setting's type; empty when missing.
+  template <class T>
+  std::string readText(const Setting<T>& setting) const {
+    return file().read(setting.section, setting.key);
+  }
+  template <class T>
+  bool writeText(const Setting<T>& setting, std::string_view text) const {
+    return file().write(setting.section, setting.key, text);
+  }
 
   // Empty when the file is missing or readable; otherwise what is wrong, for the user.
   std::string problem() const;

@@ -15,18 +15,68 @@ constexpr std::string_view kSkinFolder = "界面图片";
 
 } // namespace
 
+// The controls, looked up by their design names once.
+struct MainWindow::Controls {
+  explicit Controls(ui::Window& w)
+      : picture(w.get<ui::PictureBox>("图片框1")), log(w.get<ui::EditBox>("编辑框1")),
+        list(w.get<ui::ListBox>("列表框1")), lines(list), chinese(w.get<ui::CheckBox>("中文单选框")),
+        english(w.get<ui::CheckBox>("英文单选框")), listSwitch(w.get<ui::CheckBox>("选择框1")),
+        chatRelay(w.get<ui::CheckBox>("ＱＱ聊天选择框")), typingMode(w.get<ui::CheckBox>("语音打字单选框")),
+        controlMode(w.get<ui::CheckBox>("语音控制单选框")), mixedMode(w.get<ui::CheckBox>("混合模式单选框")),
+        digitDictation(w.get<ui::CheckBox>("专录数字选择框")), status(w.get<ui::StatusBar>("状态条1")),
+        volume(w.get<ui::Slider>("滑块条1")), newsStrip(w.get("超文本浏览框2")),
+        hiddenLink(w.get<ui::HyperLink>("超级链接框1")), chatTimer(w.get<ui::Timer>("时钟1")),
+        controlMenu(w.menuItem("语音控制")), startControl(w.menuItem("开始控制")),
+        pauseControl(w.menuItem("暂停控制")), continueControl(w.menuItem("继续控制")),
+        stopControl(w.menuItem("停止控制")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
+        quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
+        voiceTraining(w.menuItem("声音训练")) {
+    static constexpr const char* kCustomEntries[settings::kCustomMenuEntries] = {
+        "自定义一", "自定义二", "自定义三", "自定义四", "自定义五", "自定义六", "自定义七", "自定义八", "自定义九", "自定义十"};
+    for (const char* entry : kCustomEntries) customEntries.push_back(&w.menuItem(entry));
+  }
+
+  ui::PictureBox& picture;
+  ui::EditBox& log;
+  ui::ListBox& list;
+  ListBoxLines lines;
+  ui::CheckBox& chinese;
+  ui::CheckBox& english;
+  ui::CheckBox& listSwitch;
+  ui::CheckBox& chatRelay;
+  ui::CheckBox& typingMode;
+  ui::CheckBox& controlMode;
+  ui::CheckBox& mixedMode;
+  ui::CheckBox& digitDictation;
+  ui::StatusBar& status;
+  ui::Slider& volume;
+  ui::Control& newsStrip;
+  ui::HyperLink& hiddenLink;
+  ui::Timer& chatTimer;
+  ui::MenuItem& controlMenu;
+  ui::MenuItem& startControl;
+  ui::MenuItem& pauseControl;
+  ui::MenuItem& continueControl;
+  ui::MenuItem& stopControl;
+  ui::MenuItem& onTop;
+  ui::MenuItem& hideShow;
+  ui::MenuItem& quit;
+  ui::MenuItem& nextSkin;
+  ui::MenuItem& engineDownload;
+  ui::MenuItem& voiceTraining;
+  std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
+};
+
 std::string_view MainWindow::idleIcon() { return artwork::kTrayIdle; }
 std::string_view MainWindow::activeIcon() { return artwork::kTrayActive; }
 
 MainWindow::MainWindow(ui::Toolkit& toolkit, ProgramState& state, const platform::Services& services,
                        std::filesystem::path programFolder)
     : toolkit_(toolkit), state_(state), services_(services), programFolder_(std::move(programFolder)),
-      settings_(programFolder_), engineDownload_(toolkit, [this](const std::string& address) {
+      settings_(programFolder_), window_(toolkit_.createWindow(mainWindowDesign())),
+      controls_(std::make_unique<Controls>(*window_)), engineDownload_(toolkit, [this](const std::string& address) {
         services_.shell.open(address);
       }) {
-  ui::WindowDesign design = mainWindowDesign();
-  design.visible = false; // shown once the start sequence has run
-  window_ = toolkit_.createWindow(design);
   bindEvents();
 }
 
@@ -39,58 +89,54 @@ bool MainWindow::start(const std::string& ownExecutable) {
     return false;
   }
   ui::Window& w = *window_;
+  Controls& c = *controls_;
   w.setCaption("欢迎使用 - " + std::string(kProgramTitle));
 
   state_.volumePair = services_.volume.levels();
-  auto& slider = w.get<ui::Slider>("滑块条1");
   int maximum = services_.volume.maximum();
-  slider.setPosition(maximum > 0 ? static_cast<int>(static_cast<long long>(state_.volumePair.left) *
-                                                    slider.maximum() / maximum)
-                                 : 0);
+  c.volume.setPosition(maximum > 0 ? static_cast<int>(static_cast<long long>(state_.volumePair.left) *
+                                                      c.volume.maximum() / maximum)
+                                   : 0);
 
-  w.get("超文本浏览框2").setVisible(false);
+  c.newsStrip.setVisible(false);
   w.resize(w.rect().width, kFramedHeight);
   showSkin(0);
 
-  static constexpr const char* kCustomEntries[] = {"自定义一", "自定义二", "自定义三", "自定义四", "自定义五",
-                                                   "自定义六", "自定义七", "自定义八", "自定义九", "自定义十"};
-  for (int n = 1; n <= 10; ++n) {
-    std::string caption = settings_.readSetting(std::to_string(n), "菜单");
-    ui::MenuItem& entry = w.menuItem(kCustomEntries[n - 1]);
+  for (int n = 1; n <= settings::kCustomMenuEntries; ++n) {
+    std::string caption = settings_.read(settings::customMenuCaption(n));
+    ui::MenuItem& entry = *c.customEntries[static_cast<size_t>(n - 1)];
     if (caption.empty()) {
       entry.setVisible(false);
     } else {
       entry.setCaption(caption);
     }
   }
-  w.move(settings_.readInt("主窗口", "左边"), settings_.readInt("主窗口", "顶边"));
+  w.move(settings_.read(settings::kWindowLeft), settings_.read(settings::kWindowTop));
 
   ui::TrayIcon& trayIcon = tray();
   trayIcon.setIcon(std::string(idleIcon()));
   trayIcon.setTooltip(std::string(kProgramTitle) + "\r\n彻底解放您的双手!");
   trayIcon.show();
 
-  ListBoxLines lines(w.get<ui::ListBox>("列表框1"));
   std::string problems = settings_.problem();
-  std::string libraryProblems = loadPhraseList(state_.library, programFolder_, state_.phrases, lines);
+  std::string libraryProblems = loadPhraseList(state_.library, programFolder_, state_.phrases, c.lines);
   if (!libraryProblems.empty()) problems += (problems.empty() ? "" : "\n") + libraryProblems;
   if (!problems.empty()) dialogs.messageBox(problems, ui::kIconStop, "温馨提示:");
 
   state_.synthesizer.reset();
   state_.voices = state_.synthesizer.voices();
   chooseVoice();
-  state_.synthesizer.setRate(settings_.readInt("语音朗读", "语速"));
-  state_.synthesizer.setVolume(settings_.readInt("语音朗读", "音量"));
+  state_.synthesizer.setRate(settings_.read(settings::kSpeechRate));
+  state_.synthesizer.setVolume(settings_.read(settings::kSpeechVolume));
   state_.synthesizer.speak("欢迎您使用Orvanta");
 
-  if (settings_.readFlag("设置", "自动控制") && startControl_) startControl_();
+  if (settings_.read(settings::kAutoControl) && startControl_) startControl_();
   w.show();
   return true;
 }
 
 void MainWindow::chooseVoice() {
-  std::string stored = settings_.readSetting("语音朗读", "语音库");
-  if (stored.empty()) {
+  if (settings_.readText(settings::kVoice).empty()) {
     state_.preferredChineseVoice = findPreferredChineseVoice(state_.voices);
     if (state_.preferredChineseVoice > 0) {
       state_.synthesizer.selectVoice(state_.voices[static_cast<size_t>(state_.preferredChineseVoice - 1)]);
@@ -101,40 +147,40 @@ void MainWindow::chooseVoice() {
     return;
   }
   // An index past the list (a voice removed since) keeps the default voice.
-  int index = settings_.readInt("语音朗读", "语音库");
+  int index = settings_.read(settings::kVoice);
   if (index >= 0 && index < static_cast<int>(state_.voices.size()))
     state_.synthesizer.selectVoice(state_.voices[static_cast<size_t>(index)]);
 }
 
 void MainWindow::bindEvents() {
   ui::Window& w = *window_;
+  Controls& c = *controls_;
   w.on(ui::Event::Destroying, [this] { state_.synthesizer.stop(); });
   // Closing the frame ends the program without the quit command's steps.
   w.on(ui::Event::CloseRequested, [this] { toolkit_.quit(0); });
 
   ui::TrayIcon& trayIcon = tray();
   trayIcon.on(ui::Event::DoubleClicked, [this] { toggleVisibility(); });
-  trayIcon.on(ui::Event::RightUp, [this] { toolkit_.popUpMenu(window_->menuItem("语音控制")); });
+  trayIcon.on(ui::Event::RightUp, [this] { toolkit_.popUpMenu(controls_->controlMenu); });
 
-  w.get("滑块条1").on(ui::Event::SliderMoved, [this] { applyVolumeSlider(); });
-  auto& listSwitch = w.get<ui::CheckBox>("选择框1");
-  listSwitch.on(ui::Event::Clicked, [this, &listSwitch] { setCommandListShown(listSwitch.isChecked()); });
+  c.volume.on(ui::Event::SliderMoved, [this] { applyVolumeSlider(); });
+  c.listSwitch.on(ui::Event::Clicked, [this] { setCommandListShown(controls_->listSwitch.isChecked()); });
 
-  w.menuItem("显示最前").on(ui::Event::Clicked, [this] { toggleOnTop(); });
-  w.menuItem("隐藏窗口").on(ui::Event::Clicked, [this] { toggleVisibility(); });
-  w.menuItem("退出程序").on(ui::Event::Clicked, [this] { quit(); });
-  w.menuItem("七十二变").on(ui::Event::Clicked, [this] { nextSkin(); });
-  w.menuItem("引擎下载").on(ui::Event::Clicked, [this] { engineDownload_.show(); });
+  c.onTop.on(ui::Event::Clicked, [this] { toggleOnTop(); });
+  c.hideShow.on(ui::Event::Clicked, [this] { toggleVisibility(); });
+  c.quit.on(ui::Event::Clicked, [this] { quit(); });
+  c.nextSkin.on(ui::Event::Clicked, [this] { nextSkin(); });
+  c.engineDownload.on(ui::Event::Clicked, [this] { engineDownload_.open(); });
 }
 
 void MainWindow::toggleOnTop() {
-  ui::MenuItem& item = window_->menuItem("显示最前");
+  ui::MenuItem& item = controls_->onTop;
   item.setChecked(!item.isChecked());
   window_->setOnTop(item.isChecked());
 }
 
 void MainWindow::toggleVisibility() {
-  ui::MenuItem& item = window_->menuItem("隐藏窗口");
+  ui::MenuItem& item = controls_->hideShow;
   if (item.caption() == "隐藏窗口") {
     item.setCaption("显示窗口");
     window_->hide();
@@ -146,21 +192,21 @@ void MainWindow::toggleVisibility() {
 
 void MainWindow::quit() {
   tray().remove();
-  settings_.writeNumber("主窗口", "左边", window_->rect().left);
-  settings_.writeNumber("主窗口", "顶边", window_->rect().top);
+  settings_.write(settings::kWindowLeft, window_->rect().left);
+  settings_.write(settings::kWindowTop, window_->rect().top);
   toolkit_.quit(0);
 }
 
 void MainWindow::showSkin(int number) {
   auto picture = common::readWholeFile(programFolder_ / kSkinFolder / (std::to_string(number) + ".jpg"));
   if (!picture && number > 0) skinCounter_ = 0;
-  window_->get<ui::PictureBox>("图片框1").setImage(picture ? *picture : std::string(artwork::kBuiltInSkin));
+  controls_->picture.setImage(picture ? *picture : std::string(artwork::kBuiltInSkin));
 }
 
 void MainWindow::nextSkin() { showSkin(++skinCounter_); }
 
 void MainWindow::stepVolume(bool up) {
-  auto& slider = window_->get<ui::Slider>("滑块条1");
+  ui::Slider& slider = controls_->volume;
   int step = slider.maximum() / 10;
   slider.setPosition(up ? (slider.position() < slider.maximum() ? slider.position() + step : slider.maximum())
                         : (slider.position() > slider.minimum() ? slider.position() - step : slider.minimum()));
@@ -168,7 +214,7 @@ void MainWindow::stepVolume(bool up) {
 }
 
 void MainWindow::applyVolumeSlider() {
-  auto& slider = window_->get<ui::Slider>("滑块条1");
+  ui::Slider& slider = controls_->volume;
   if (slider.maximum() <= 0) return;
   int level = static_cast<int>(static_cast<long long>(services_.volume.maximum()) * slider.position() / slider.maximum());
   state_.volumePair = {level, level};
@@ -176,11 +222,73 @@ void MainWindow::applyVolumeSlider() {
 }
 
 void MainWindow::setCommandListShown(bool shown) {
-  auto& listSwitch = window_->get<ui::CheckBox>("选择框1");
-  listSwitch.setChecked(shown);
-  window_->get("编辑框1").setVisible(shown);
-  window_->get("列表框1").setVisible(shown);
-  listSwitch.setCaption(shown ? "关闭命令" : "显示命令");
+  Controls& c = *controls_;
+  c.listSwitch.setChecked(shown);
+  c.log.setVisible(shown);
+  c.list.setVisible(shown);
+  c.listSwitch.setCaption(shown ? "关闭命令" : "显示命令");
 }
+
+void MainWindow::activateHiddenLink() { controls_->hiddenLink.click(); }
+
+const std::string& MainWindow::logText() const { return controls_->log.text(); }
+
+void MainWindow::on(MainControl control, std::function<void()> handler) {
+  Controls& c = *controls_;
+  auto element = [&]() -> ui::Element& {
+    switch (control) {
+    case MainControl::StartControl: return c.startControl;
+    case MainControl::PauseControl: return c.pauseControl;
+    case MainControl::ContinueControl: return c.continueControl;
+    case MainControl::StopControl: return c.stopControl;
+    case MainControl::English: return c.english;
+    case MainControl::Chinese: return c.chinese;
+    case MainControl::ChatRelay: return c.chatRelay;
+    case MainControl::ChatDetectionTimer: return c.chatTimer;
+    case MainControl::DigitDictation: return c.digitDictation;
+    case MainControl::VoiceTraining: return c.voiceTraining;
+    }
+    return c.startControl;
+  };
+  ui::Event event = control == MainControl::ChatDetectionTimer ? ui::Event::TimerTick : ui::Event::Clicked;
+  element().on(event, std::move(handler));
+}
+
+Mode MainWindow::mode() const {
+  if (controls_->typingMode.isChecked()) return Mode::Typing;
+  return controls_->mixedMode.isChecked() ? Mode::Mixed : Mode::Control;
+}
+
+void MainWindow::setMode(Mode mode) {
+  Controls& c = *controls_;
+  (mode == Mode::Typing ? c.typingMode : mode == Mode::Control ? c.controlMode : c.mixedMode).setChecked(true);
+}
+
+bool MainWindow::isChinese() const { return controls_->chinese.isChecked(); }
+bool MainWindow::chatRelayOn() const { return controls_->chatRelay.isChecked(); }
+bool MainWindow::digitDictationOn() const { return controls_->digitDictation.isChecked(); }
+void MainWindow::setDigitDictationOn(bool on) { controls_->digitDictation.setChecked(on); }
+
+std::string MainWindow::stateText() const { return controls_->status.paneText(kStatePane); }
+void MainWindow::setStateText(const std::string& text) { controls_->status.setPaneText(kStatePane, text); }
+
+void MainWindow::enableControlCommands(bool start, bool pause, bool resume, bool stop) {
+  Controls& c = *controls_;
+  c.startControl.setEnabled(start);
+  c.pauseControl.setEnabled(pause);
+  c.continueControl.setEnabled(resume);
+  c.stopControl.setEnabled(stop);
+}
+
+bool MainWindow::canStartControl() const { return controls_->startControl.isEnabled(); }
+
+void MainWindow::appendLog(const std::string& line) { controls_->log.append(line + "\r\n"); }
+bool MainWindow::logHasFocus() const { return window_->focusedControl() == "编辑框1"; }
+
+CommandListBox& MainWindow::commandList() { return controls_->lines; }
+const std::vector<std::string>& MainWindow::commandLines() const { return controls_->list.items(); }
+void MainWindow::selectCommandLine(int line) { controls_->list.select(line); }
+
+void MainWindow::setChatDetectionInterval(int milliseconds) { controls_->chatTimer.setInterval(milliseconds); }
 
 } // namespace orvanta

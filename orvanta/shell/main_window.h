@@ -1,10 +1,14 @@
 #pragma once
 // Orvanta's main window: the start sequence, the window's own commands (keep on top, hide and
-// show, quit, skins, the volume slider, the command list switch) and the tray icon.
+// show, quit, skins, the volume slider, the command list switch), the tray icon, and the typed
+// view of its controls that the voice loop uses. Only this window's files know its controls by
+// name.
 
-#include "orvanta/voice/program_state.h"
 #include "orvanta/settings/settings_file.h"
 #include "orvanta/tools/info/engine_download_window.h"
+#include "orvanta/voice/main_view.h"
+#include "orvanta/voice/program_state.h"
+#include "orvanta/voice/window_commands.h"
 #include "platform/services.h"
 #include "ui/toolkit.h"
 
@@ -15,11 +19,11 @@
 
 namespace orvanta {
 
-class MainWindow {
+class MainWindow : public MainView, public WindowCommands {
 public:
   MainWindow(ui::Toolkit& toolkit, ProgramState& state, const platform::Services& services,
              std::filesystem::path programFolder);
-  ~MainWindow();
+  ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -34,20 +38,43 @@ public:
   ui::TrayIcon& tray() { return toolkit_.trayIcon(); }
   EngineDownloadWindow& engineDownloadWindow() { return engineDownload_; }
   const SettingsFile& settings() const { return settings_; }
+  const std::string& logText() const;
 
-  void toggleOnTop();
-  void toggleVisibility();
-  void quit();
-  void nextSkin();
-  // Moves the volume slider by a tenth of its range (up or down) and applies it.
-  void stepVolume(bool up);
+  // WindowCommands
+  void setCommandListShown(bool shown) override;
+  void toggleVisibility() override;
+  void toggleOnTop() override;
+  void quit() override;
+  void nextSkin() override;
+  void stepVolume(bool up) override;
+  void activateHiddenLink() override;
   void applyVolumeSlider();
-  void setCommandListShown(bool shown);
+
+  // MainView
+  void on(MainControl control, std::function<void()> handler) override;
+  Mode mode() const override;
+  void setMode(Mode mode) override;
+  bool isChinese() const override;
+  bool chatRelayOn() const override;
+  bool digitDictationOn() const override;
+  void setDigitDictationOn(bool on) override;
+  std::string stateText() const override;
+  void setStateText(const std::string& text) override;
+  void enableControlCommands(bool start, bool pause, bool resume, bool stop) override;
+  bool canStartControl() const override;
+  void appendLog(const std::string& line) override;
+  bool logHasFocus() const override;
+  CommandListBox& commandList() override;
+  const std::vector<std::string>& commandLines() const override;
+  void selectCommandLine(int line) override;
+  void setChatDetectionInterval(int milliseconds) override;
 
   static std::string_view idleIcon();
   static std::string_view activeIcon();
 
 private:
+  struct Controls;
+
   void bindEvents();
   void showSkin(int number);
   void chooseVoice();
@@ -58,6 +85,7 @@ private:
   std::filesystem::path programFolder_;
   SettingsFile settings_;
   std::unique_ptr<ui::Window> window_;
+  std::unique_ptr<Controls> controls_;
   EngineDownloadWindow engineDownload_;
   std::function<void()> startControl_;
   int skinCounter_ = 0;

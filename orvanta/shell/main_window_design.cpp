@@ -46,11 +46,8 @@ std::vector<ui::MenuItemDesign> menuBar() {
 } // namespace
 
 ui::WindowDesign mainWindowDesign() {
-  ui::WindowDesign w;
-  w.name = "main window";
-  w.caption = std::string(kProgramTitle);
-  w.rect = {50, 50, 452, 368};
-  w.border = ui::Border::Fixed;
+  // Shown once the start sequence has run.
+  ui::WindowDesign w = ui::hiddenWindowDesign("main window", std::string(kProgramTitle), {50, 50, 452, 368}, ui::Border::Fixed);
   w.menus = menuBar();
 
   auto add = [&](ui::ControlDesign d) { w.controls.push_back(std::move(d)); };

@@ -56,38 +56,29 @@ bool CommandExecution::pressKeyRecord(const CommandLibrary& library) {
 }
 
 void CommandExecution::runBuiltIn(int k) {
-  ui::Window& w = main_.window();
-  auto selectMode = [&](const char* mode) { w.get<ui::CheckBox>(mode).setChecked(true); };
+  if (auto window = toolWindows_.find(k); window != toolWindows_.end()) {
+    window->second->open();
+    return;
+  }
   auto speakResult = [&](const char* action, bool succeeded) {
     synthesizer_.speak(std::string(action) + (succeeded ? " 成功" : " 失败"));
   };
   switch (k) {
-  case 1: main_.setCommandListShown(true); break;
-  case 2: main_.setCommandListShown(false); break;
-  case 3: selectMode("语音打字单选框"); break;
-  case 4: selectMode("语音控制单选框"); break;
-  case 5: selectMode("混合模式单选框"); break;
+  case 1: window_.setCommandListShown(true); break;
+  case 2: window_.setCommandListShown(false); break;
+  case 3: view_.setMode(Mode::Typing); break;
+  case 4: view_.setMode(Mode::Control); break;
+  case 5: view_.setMode(Mode::Mixed); break;
   case 8: control_.stopControl(); break;
   case 9:
-  case 10: main_.toggleVisibility(); break;
+  case 10: window_.toggleVisibility(); break;
   case 11:
     programEnded_ = true;
-    main_.quit();
+    window_.quit();
     break;
-  case 12: tools_.openScreenCapture(); break;
-  case 13: tools_.openReadAloud(); break;
-  case 14: tools_.openConversation(); break;
-  case 15: tools_.openDictionary(); break;
-  case 16: tools_.toggleNewsStrip(); break;
-  case 18: tools_.openHistoryToday(); break;
-  case 19:
-  case 20: tools_.toggleRecording(); break;
-  case 21: tools_.openTranslation(); break;
-  case 22: tools_.openWeather(); break;
-  case 23: tools_.openCalendar(); break;
-  case 24: main_.nextSkin(); break;
+  case 24: window_.nextSkin(); break;
   case 25: saveSnapshot(); break;
-  case 26: w.get("超级链接框1").click(); break;
+  case 26: window_.activateHiddenLink(); break;
   case 27: askThenRequest("确定要 关机 吗?", platform::PowerAction::ShutDown); break;
   case 28: askThenRequest("确定要 重启 吗?", platform::PowerAction::Restart); break;
   case 29: askThenRequest("确定要 注销 吗?", platform::PowerAction::LogOff); break;
@@ -96,18 +87,20 @@ void CommandExecution::runBuiltIn(int k) {
   case 32: services_.volume.setMuted(false); break;
   case 33: services_.screen.lock(); break;
   case 34: services_.screen.switchOff(); break;
-  case 35: main_.toggleOnTop(); break;
+  case 35: window_.toggleOnTop(); break;
   case 36: // the open-with dialog and the Internet options have no counterpart on this desktop
   case 37: dialogs_.messageBox("这项功能在本系统上没有对应的程序。", ui::kIconInformation, "提示:"); break;
   case 38: services_.shell.open(services_.desktop.favoritesFolder().string()); break;
   case 39: speakResult("清除历史记录", services_.housekeeping.clearRecentDocuments()); break;
   case 40: speakResult("删除临时文件", services_.housekeeping.deleteTemporaryFiles()); break;
-  case 41: main_.stepVolume(true); break;
-  case 42: main_.stepVolume(false); break;
+  case 41: window_.stepVolume(true); break;
+  case 42: window_.stepVolume(false); break;
   case 43:
-    if (w.get<ui::CheckBox>("ＱＱ聊天选择框").isChecked()) typing_.clickChatSend();
+    if (view_.chatRelayOn()) typing_.clickChatSend();
     break;
-  default: break; // 6 and 7 act in the dispatch; 17 and past 43 have no action
+  // 6 and 7 act in the dispatch; 12 to 23 open the tool windows given to setBuiltInWindow; 17
+  // and past 43 have no action
+  default: break;
   }
 }
 

@@ -3,22 +3,28 @@
 // the built-in actions bound to the ordinals 1 to 43.
 
 #include "orvanta/commands/command_library.h"
-#include "orvanta/shell/main_window.h"
-#include "orvanta/voice/tool_windows.h"
+#include "orvanta/voice/main_view.h"
+#include "orvanta/voice/tool_window.h"
 #include "orvanta/voice/typing.h"
 #include "orvanta/voice/voice_control.h"
+#include "orvanta/voice/window_commands.h"
 #include "platform/services.h"
 #include "speech/synthesizer.h"
 #include "ui/dialogs.h"
+
+#include <map>
 
 namespace orvanta {
 
 class CommandExecution {
 public:
-  CommandExecution(MainWindow& mainWindow, VoiceControl& control, Typing& typing, ToolWindows& tools,
+  CommandExecution(WindowCommands& window, MainView& view, VoiceControl& control, Typing& typing,
                    const platform::Services& services, speech::Synthesizer& synthesizer, ui::Dialogs& dialogs)
-      : main_(mainWindow), control_(control), typing_(typing), tools_(tools), services_(services),
+      : window_(window), view_(view), control_(control), typing_(typing), services_(services),
         synthesizer_(synthesizer), dialogs_(dialogs) {}
+
+  // The built-in action k opens this window, as its menu item does.
+  void setBuiltInWindow(int k, ToolWindow& window) { toolWindows_[k] = &window; }
 
   // Runs the current record of the library, which stands at ordinal k. True when the dispatch
   // may stop: after types 0 to 4, except a key record that pressed nothing.
@@ -32,13 +38,14 @@ private:
   void askThenRequest(const char* question, platform::PowerAction action);
   void saveSnapshot();
 
-  MainWindow& main_;
+  WindowCommands& window_;
+  MainView& view_;
   VoiceControl& control_;
   Typing& typing_;
-  ToolWindows& tools_;
   platform::Services services_;
   speech::Synthesizer& synthesizer_;
   ui::Dialogs& dialogs_;
+  std::map<int, ToolWindow*> toolWindows_;
   bool programEnded_ = false;
 };
 

@@ -6,10 +6,10 @@
 #include "orvanta/commands/command_library.h"
 #include "orvanta/commands/phrase_list.h"
 #include "orvanta/voice/command_execution.h"
+#include "orvanta/voice/main_view.h"
 #include "orvanta/voice/typing.h"
 #include "orvanta/voice/voice_control.h"
-#include "ui/window.h"
-
+#include <functional>
 #include <string>
 
 namespace orvanta {
@@ -26,26 +26,28 @@ enum PhraseElement : int {
 
 class Dispatch {
 public:
-  Dispatch(ui::Window& mainWindow, const PhraseList& phrases, CommandLibrary& library, VoiceControl& control,
+  Dispatch(MainView& view, const PhraseList& phrases, CommandLibrary& library, VoiceControl& control,
            Typing& typing, CommandExecution& execution)
-      : window_(mainWindow), phrases_(phrases), library_(library), control_(control), typing_(typing),
+      : view_(view), phrases_(phrases), library_(library), control_(control), typing_(typing),
         execution_(execution) {}
 
   void dispatchRecognition(const std::string& text);
 
+  // Told of every phrase after it has been dispatched (the program's trace).
+  void setObserver(std::function<void(const std::string& text)> observer) { observer_ = std::move(observer); }
+
 private:
+  void dispatch(const std::string& text);
   void logCommand(const std::string& text);
-  void selectLine(int line);
-  bool checked(const char* name) const;
-  void selectMode(const char* name);
   void runCommands(const std::string& text);
 
-  ui::Window& window_;
+  MainView& view_;
   const PhraseList& phrases_;
   CommandLibrary& library_;
   VoiceControl& control_;
   Typing& typing_;
   CommandExecution& execution_;
+  std::function<void(const std::string& text)> observer_;
 };
 
 } // namespace orvanta

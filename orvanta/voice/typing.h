@@ -3,11 +3,11 @@
 // input box; the main window's log keeps every typed line. Also finds the chat program's input
 // box and send button under the mouse pointer.
 
+#include "orvanta/voice/main_view.h"
 #include "platform/clipboard.h"
 #include "platform/foreign_windows.h"
 #include "platform/input.h"
 #include "ui/dialogs.h"
-#include "ui/window.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +22,7 @@ public:
   };
 
   // startControl starts voice control when the chat windows are found and it is not running.
-  Typing(ui::Window& mainWindow, ui::Dialogs& dialogs, platform::Clipboard& clipboard, platform::Input& input,
+  Typing(MainView& view, ui::Dialogs& dialogs, platform::Clipboard& clipboard, platform::Input& input,
          platform::ForeignWindows& foreignWindows, std::function<bool()> controlRunning,
          std::function<void()> startControl);
 
@@ -37,10 +37,9 @@ public:
   const ChatWindows& chatWindows() const { return chat_; }
 
 private:
-  void log(const std::string& text);
   void paste(const std::string& text);
 
-  ui::Window& window_;
+  MainView& view_;
   ui::Dialogs& dialogs_;
   platform::Clipboard& clipboard_;
   platform::Input& input_;

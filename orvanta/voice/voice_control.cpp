@@ -1,31 +1,23 @@
 #include "orvanta/voice/voice_control.h"
 
-#include "orvanta/shell/main_window_design.h"
+#include "orvanta/settings/program_identity.h"
 
 namespace orvanta {
 
-VoiceControl::VoiceControl(ui::Window& mainWindow, ui::TrayIcon& tray, ui::Dialogs& dialogs,
+VoiceControl::VoiceControl(MainView& view, ui::TrayIcon& tray, ui::Dialogs& dialogs,
                            speech::Recognizer& recognizer, const PhraseList& phrases, Icons icons,
                            std::function<void()> showEngineHints)
-    : window_(mainWindow), tray_(tray), dialogs_(dialogs), recognizer_(recognizer), phrases_(phrases),
+    : view_(view), tray_(tray), dialogs_(dialogs), recognizer_(recognizer), phrases_(phrases),
       icons_(std::move(icons)), showEngineHints_(std::move(showEngineHints)) {
-  window_.menuItem("开始控制").on(ui::Event::Clicked, [this] { startControl(); });
-  window_.menuItem("暂停控制").on(ui::Event::Clicked, [this] { pauseControl(); });
-  window_.menuItem("继续控制").on(ui::Event::Clicked, [this] { continueControl(); });
-  window_.menuItem("停止控制").on(ui::Event::Clicked, [this] { stopControl(); });
-  window_.get("英文单选框").on(ui::Event::Clicked, [this] { switchLanguage(speech::kEnglish); });
-  window_.get("中文单选框").on(ui::Event::Clicked, [this] { switchLanguage(speech::kChinese); });
+  view_.on(MainControl::StartControl, [this] { startControl(); });
+  view_.on(MainControl::PauseControl, [this] { pauseControl(); });
+  view_.on(MainControl::ContinueControl, [this] { continueControl(); });
+  view_.on(MainControl::StopControl, [this] { stopControl(); });
+  view_.on(MainControl::English, [this] { switchLanguage(speech::kEnglish); });
+  view_.on(MainControl::Chinese, [this] { switchLanguage(speech::kChinese); });
 }
 
-std::string VoiceControl::stateText() const {
-  return window_.get<ui::StatusBar>("状态条1").paneText(kStatePane);
-}
-
-bool VoiceControl::isPresent() const { return !window_.menuItem("开始控制").isEnabled(); }
-
-int VoiceControl::language() const {
-  return window_.get<ui::CheckBox>("中文单选框").isChecked() ? speech::kChinese : speech::kEnglish;
-}
+int VoiceControl::language() const { return view_.isChinese() ? speech::kChinese : speech::kEnglish; }
 
 void VoiceControl::startControl() {
   int lang = language();
@@ -57,12 +49,9 @@ void VoiceControl::switchLanguage(int lang) {
 }
 
 void VoiceControl::show(Row row) {
-  window_.menuItem("开始控制").setEnabled(row == Row::Stopped);
-  window_.menuItem("暂停控制").setEnabled(row == Row::Running);
-  window_.menuItem("继续控制").setEnabled(row == Row::Paused);
-  window_.menuItem("停止控制").setEnabled(row != Row::Stopped);
+  view_.enableControlCommands(row == Row::Stopped, row == Row::Running, row == Row::Paused, row != Row::Stopped);
   std::string_view text = row == Row::Running ? kStateRunning : row == Row::Paused ? kStatePaused : kStateStopped;
-  window_.get<ui::StatusBar>("状态条1").setPaneText(kStatePane, std::string(text));
+  view_.setStateText(std::string(text));
   tray_.setIcon(row == Row::Running ? icons_.active : icons_.idle);
   tray_.setTooltip(std::string(kProgramTitle) + "\r\n" + std::string(text));
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Starting, pausing, continuing and stopping voice control. The state lives where the user sees
-// it: the enabled flags of the four control menu items and status pane 2 of the main window.
+// it: which control commands the main window offers and the state text on its status bar.
 
 #include "orvanta/commands/phrase_list.h"
+#include "orvanta/voice/main_view.h"
 #include "speech/recognizer.h"
 #include "ui/dialogs.h"
 #include "ui/tray_icon.h"
-#include "ui/window.h"
 
 #include <functional>
 #include <string>
@@ -26,7 +26,7 @@ public:
   };
 
   // showEngineHints opens the engine download hints as an ordinary window.
-  VoiceControl(ui::Window& mainWindow, ui::TrayIcon& tray, ui::Dialogs& dialogs, speech::Recognizer& recognizer,
+  VoiceControl(MainView& view, ui::TrayIcon& tray, ui::Dialogs& dialogs, speech::Recognizer& recognizer,
                const PhraseList& phrases, Icons icons, std::function<void()> showEngineHints);
 
   void startControl();
@@ -36,18 +36,17 @@ public:
   // A click on a language button: restarts a running or paused recognizer in that language.
   void switchLanguage(int language);
 
-  bool isPaused() const { return stateText() == kStatePaused; }
-  bool isRunning() const { return stateText() == kStateRunning; }
+  bool isPaused() const { return view_.stateText() == kStatePaused; }
+  bool isRunning() const { return view_.stateText() == kStateRunning; }
   // Running or paused: "开始控制" is disabled.
-  bool isPresent() const;
+  bool isPresent() const { return !view_.canStartControl(); }
   int language() const;
 
 private:
   enum class Row { Running, Paused, Stopped };
   void show(Row row);
-  std::string stateText() const;
 
-  ui::Window& window_;
+  MainView& view_;
   ui::TrayIcon& tray_;
   ui::Dialogs& dialogs_;
   speech::Recognizer& recognizer_;

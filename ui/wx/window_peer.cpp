@@ -160,6 +160,7 @@ void WindowPeer::update(Aspect aspect) {
   }
   case Aspect::Icon: frame_->SetIcon(decodeIcon(model_.icon())); break;
   case Aspect::Drawing: client_->Refresh(); break;
+  case Aspect::Front: frame_->Raise(); break;
   case Aspect::Closing: close(); break;
   default: break;
   }

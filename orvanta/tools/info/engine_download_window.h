@@ -2,6 +2,7 @@
 // The window that tells where to get the speech engine and voices; its links open in the
 // browser.
 
+#include "orvanta/voice/tool_window.h"
 #include "ui/toolkit.h"
 
 #include <functional>
@@ -10,19 +11,16 @@
 
 namespace orvanta {
 
-ui::WindowDesign engineDownloadWindowDesign();
-
-class EngineDownloadWindow {
+class EngineDownloadWindow : public ToolWindow {
 public:
   using OpenAddress = std::function<void(const std::string& address)>;
 
   EngineDownloadWindow(ui::Toolkit& toolkit, OpenAddress openAddress)
       : toolkit_(toolkit), openAddress_(std::move(openAddress)) {}
 
-  // Modal: returns when the user closes it.
+  void open() override;
+  // A modal copy: returns when the user closes it.
   void showModal();
-  // An ordinary window; opening it again while it is open brings the same window back.
-  void show();
 
 private:
   std::unique_ptr<ui::Window> build();

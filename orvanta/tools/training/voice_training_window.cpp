@@ -1,5 +1,6 @@
 #include "orvanta/tools/training/voice_training_window.h"
 
+#include "orvanta/tools/training/voice_training_window_design.h"
 #include "ui/controls.h"
 
 #include <string>
@@ -8,48 +9,20 @@ namespace orvanta {
 
 namespace {
 
-constexpr const char* kRecord = "录音";
-constexpr const char* kStop = "停止";
-
-ui::ControlDesign button(const char* name, const char* caption, int left) {
-  return {.kind = ui::ControlKind::Button, .name = name, .caption = caption, .rect = {left, 164, 80, 28}};
-}
+constexpr const char* kStopCaption = "停止";
 
 } // namespace
-
-ui::WindowDesign voiceTrainingWindowDesign() {
-  ui::WindowDesign w;
-  w.name = "voice training window";
-  w.caption = "声音训练";
-  w.rect = {120, 120, 470, 240};
-  w.border = ui::Border::Fixed;
-  w.visible = false;
-  using ui::ControlKind;
-  w.controls = {
-      {.kind = ControlKind::Label, .name = "说明标签",
-       .caption = "按“录音”后清楚地读出下面的句子，读完按“停止”。\r\n读完全部句子后按“完成”，程序会学习你的声音。",
-       .rect = {12, 10, 440, 36}},
-      {.kind = ControlKind::Label, .name = "进度标签", .rect = {12, 54, 440, 20}},
-      {.kind = ControlKind::Label, .name = "句子标签", .rect = {12, 78, 440, 40},
-       .textStyle = {.pointSize = 16, .bold = true}},
-      {.kind = ControlKind::Label, .name = "状态标签", .rect = {12, 128, 440, 20}},
-      button("录音按钮", kRecord, 12),
-      button("上一句按钮", "上一句", 100),
-      button("下一句按钮", "下一句", 188),
-      button("完成按钮", "完成", 276),
-      button("取消按钮", "取消", 364),
-  };
-  return w;
-}
 
 VoiceTrainingWindow::~VoiceTrainingWindow() {
   if (window_ && !window_->isClosing()) window_->close();
   training_.reset();
 }
 
-void VoiceTrainingWindow::show() {
+void VoiceTrainingWindow::open() {
+  if (!control_.isPresent()) control_.startControl();
+  if (!control_.isPresent()) return;
   if (window_ && !window_->isClosing()) {
-    window_->show();
+    window_->bringToFront();
     return;
   }
   training_ = recognizer_.train();
@@ -145,7 +118,7 @@ void VoiceTrainingWindow::refreshButtons() {
   auto& w = *window_;
   const auto count = training_->phrases().size();
   bool idle = !recording_ && !learning_;
-  w.get("录音按钮").setCaption(recording_ ? kStop : kRecord);
+  w.get("录音按钮").setCaption(recording_ ? kStopCaption : kRecordCaption);
   w.get("录音按钮").setEnabled(!learning_);
   w.get("上一句按钮").setEnabled(idle && current_ > 0);
   w.get("下一句按钮").setEnabled(idle && current_ + 1 < count);

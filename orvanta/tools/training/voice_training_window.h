@@ -2,6 +2,8 @@
 // The voice-training wizard: the user reads the recognizer's training phrases one by one, and
 // the recognizer then learns their voice. Recognition pauses while the wizard is open.
 
+#include "orvanta/voice/tool_window.h"
+#include "orvanta/voice/voice_control.h"
 #include "speech/recognizer.h"
 #include "ui/toolkit.h"
 
@@ -9,19 +11,18 @@
 
 namespace orvanta {
 
-ui::WindowDesign voiceTrainingWindowDesign();
-
-class VoiceTrainingWindow {
+class VoiceTrainingWindow : public ToolWindow {
 public:
-  VoiceTrainingWindow(ui::Toolkit& toolkit, speech::Recognizer& recognizer)
-      : toolkit_(toolkit), recognizer_(recognizer) {}
+  VoiceTrainingWindow(ui::Toolkit& toolkit, speech::Recognizer& recognizer, VoiceControl& control)
+      : toolkit_(toolkit), recognizer_(recognizer), control_(control) {}
   ~VoiceTrainingWindow();
   VoiceTrainingWindow(const VoiceTrainingWindow&) = delete;
   VoiceTrainingWindow& operator=(const VoiceTrainingWindow&) = delete;
 
-  // Opens the wizard over a new training, or brings back the open one. A message box says so
-  // when the recognizer cannot train now (not listening, or no phrase to say).
-  void show();
+  // Opens the wizard over a new training (starting voice control first when it is not there),
+  // or brings back the open one. A message box says so when the recognizer cannot train now
+  // (not listening, or no phrase to say).
+  void open() override;
 
 private:
   void build();
@@ -35,6 +36,7 @@ private:
 
   ui::Toolkit& toolkit_;
   speech::Recognizer& recognizer_;
+  VoiceControl& control_;
   std::unique_ptr<speech::VoiceTraining> training_;
   std::unique_ptr<ui::Window> window_;
   std::size_t current_ = 0;

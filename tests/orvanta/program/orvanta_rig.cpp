@@ -79,7 +79,7 @@ OrvantaSandbox::OrvantaSandbox(const SandboxOptions& options) : root_(temp_.path
   else if (!library.append(marker)) problem_ = "cannot add the marker command to the library";
   if (!problem_.empty()) return;
 
-  if (!orvanta::SettingsFile(programFolder()).writeFlag("设置", "自动控制", options.autoControl))
+  if (!orvanta::SettingsFile(programFolder()).write(orvanta::settings::kAutoControl, options.autoControl))
     problem_ = "cannot write the settings";
 }
 

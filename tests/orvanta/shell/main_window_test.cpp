@@ -88,13 +88,13 @@ TEST_F(MainWindowTest, StartsWithoutAnySettingsFile) {
 }
 
 TEST_F(MainWindowTest, StartReadsItsSettings) {
-  settings().writeSetting("主窗口", "左边", "120");
-  settings().writeSetting("主窗口", "顶边", "-30");
-  settings().writeSetting("语音朗读", "语速", "-10");
-  settings().writeSetting("语音朗读", "音量", "100");
-  settings().writeSetting("设置", "自动控制", "真");
-  settings().writeSetting("3", "菜单", "我的记事本");
-  settings().writeSetting("4", "菜单", "");
+  settings().writeText(settings::kWindowLeft, "120");
+  settings().writeText(settings::kWindowTop, "-30");
+  settings().writeText(settings::kSpeechRate, "-10");
+  settings().writeText(settings::kSpeechVolume, "100");
+  settings().writeText(settings::kAutoControl, "真");
+  settings().write(settings::customMenuCaption(3), "我的记事本");
+  settings().write(settings::customMenuCaption(4), "");
   bool autoControl = false;
   main = std::make_unique<MainWindow>(toolkit, state, fakes.services(), folder.path());
   main->setAutoControl([&] { autoControl = true; });
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, VoiceChoice) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing_support::TempFolder programFolder;
-    if (c.stored) SettingsFile(programFolder.path()).writeSetting("语音朗读", "语音库", c.stored);
+    if (c.stored) SettingsFile(programFolder.path()).writeText(settings::kVoice, c.stored);
     ui::FakeToolkit tk;
     speech::FakeSynthesizer synthesizer;
     synthesizer.installed = c.installed;
@@ -274,8 +274,8 @@ TEST_F(MainWindowTest, QuitSavesThePositionForTheNextStart) {
   window().menuItem("退出程序").choose();
   EXPECT_EQ(toolkit.exitCode(), 0);
   EXPECT_FALSE(main->tray().isShown());
-  EXPECT_EQ(settings().readSetting("主窗口", "左边"), "321");
-  EXPECT_EQ(settings().readSetting("主窗口", "顶边"), "87");
+  EXPECT_EQ(settings().readText(settings::kWindowLeft), "321");
+  EXPECT_EQ(settings().readText(settings::kWindowTop), "87");
 
   ui::FakeToolkit nextToolkit;
   ProgramState nextState{synth};
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, ClosingTheFrameEndsWithoutSaving) {
   window().move(5, 6);
   window().raise(ui::Event::CloseRequested);
   EXPECT_EQ(toolkit.exitCode(), 0);
-  EXPECT_EQ(settings().readSetting("主窗口", "左边"), "");
+  EXPECT_EQ(settings().readText(settings::kWindowLeft), "");
 }
 
 TEST_F(MainWindowTest, ABadLibraryIsReportedAndTheProgramGoesOn) {
@@ -314,4 +314,23 @@ TEST_F(MainWindowTest, EngineDownloadWindowLinksOpenThroughTheShell) {
   hints->get("超级链接框4").click(); // a heading opens nothing
   ASSERT_EQ(fakes.shell.opened.size(), 1u);
   EXPECT_NE(fakes.shell.opened[0].find("/down/mylink.asp?ss=NVLily"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, OpeningTheEngineDownloadWindowAgainBringsBackTheSameOne) {
+  start();
+  window().menuItem("引擎下载").choose();
+  ui::Window* hints = toolkit.findWindow("engine download window");
+  ASSERT_NE(hints, nullptr);
+  hints->hide();
+  main->engineDownloadWindow().open();
+  EXPECT_EQ(toolkit.findWindow("engine download window"), hints);
+  EXPECT_TRUE(hints->isVisible());
+  size_t named = 0;
+  for (ui::Window* w : toolkit.windows()) named += w->design().name == "engine download window";
+  EXPECT_EQ(named, 1u);
+
+  hints->close(); // the user closed it: the next opening builds it anew
+  window().menuItem("引擎下载").choose();
+  ASSERT_NE(toolkit.findWindow("engine download window"), nullptr);
+  EXPECT_TRUE(toolkit.findWindow("engine download window")->isVisible());
 }

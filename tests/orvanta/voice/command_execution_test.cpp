@@ -164,3 +164,18 @@ TEST_F(ExecutionTest, VolumeStepsStopAtTheEnds) {
   EXPECT_EQ(slider.position(), 0);
   EXPECT_EQ(fakes.volume.current, (platform::VolumeLevels{0, 0}));
 }
+
+TEST_F(ExecutionTest, ToolWindowBuiltInsOpenTheirWindowAndOthersDoNothing) {
+  struct CountingWindow : orvanta::ToolWindow {
+    void open() override { ++opened; }
+    int opened = 0;
+  } capture;
+  start();
+  for (int k = 12; k <= 23; ++k) execution().runBuiltIn(k); // no window given yet
+  EXPECT_TRUE(toolkit.windows().size() == 1u && toolkit.dialogs().messageBoxes.empty());
+  execution().setBuiltInWindow(12, capture);
+  execution().runBuiltIn(12);
+  execution().runBuiltIn(12);
+  execution().runBuiltIn(13);
+  EXPECT_EQ(capture.opened, 2);
+}

@@ -116,9 +116,9 @@ TEST_F(DispatchTest, VoiceTypingRelaysToTheChatWindow) {
 
 TEST_F(DispatchTest, DigitDictationComesBeforeVoiceTyping) {
   orvanta::SettingsFile settings(folder.path());
-  settings.writeSetting("数字范围", "起点", "1");
-  settings.writeSetting("数字范围", "终点", "20");
-  settings.writeSetting("数字范围", "递增", "1");
+  settings.writeText(orvanta::settings::kDigitRangeStart, "1");
+  settings.writeText(orvanta::settings::kDigitRangeEnd, "20");
+  settings.writeText(orvanta::settings::kDigitRangeStep, "1");
   start();
   startControl();
   fakes.foreignWindows.underPointer = {};
@@ -175,4 +175,15 @@ TEST_F(DispatchTest, BuiltInsAtOrdinal17AndPast43DoNothingButLog) {
   say("假内置");
   EXPECT_EQ(log(), "[保留命令]\r\n[假内置]\r\n");
   EXPECT_TRUE(fakes.journal.calls.empty());
+}
+
+TEST_F(DispatchTest, TheObserverHearsEachPhraseAfterItActed) {
+  start();
+  startControl();
+  std::vector<std::string> seen;
+  program->dispatch().setObserver([&](const std::string& text) { seen.push_back(text + "|" + log() + "|" + statePane()); });
+  say(phrase(6));
+  say("不在列表里");
+  EXPECT_EQ(seen, (std::vector<std::string>{"暂停控制|[暂停控制]\r\n|状态:暂停控制",
+                                            "不在列表里|[暂停控制]\r\n|状态:暂停控制"}));
 }

@@ -99,7 +99,7 @@ TEST_F(ControlTest, SwitchingLanguage) {
 }
 
 TEST_F(ControlTest, AutoControlStartsWithTheLoadedPhrases) {
-  orvanta::SettingsFile(folder.path()).writeFlag("设置", "自动控制", true);
+  orvanta::SettingsFile(folder.path()).write(orvanta::settings::kAutoControl, true);
   start();
   EXPECT_EQ(statePane(), "状态:正在控制");
   EXPECT_EQ(recognizer.phrases.size(), 99u);

@@ -1,0 +1,39 @@
+#pragma once
+// Every setting the program keeps in "参数.ini": its section, key, type and the value it has
+// when the file holds none. Callers name these entries, never the texts.
+
+#include <string>
+
+namespace orvanta {
+
+template <class T>
+struct Setting {
+  std::string section;
+  std::string key;
+  T fallback{};
+};
+
+namespace settings {
+
+inline const Setting<bool> kAutoControl{"设置", "自动控制", false};
+
+inline const Setting<int> kWindowLeft{"主窗口", "左边", 0};
+inline const Setting<int> kWindowTop{"主窗口", "顶边", 0};
+
+// The voice is a 0-based position in the synthesizer's list; none stored means the program
+// looks for a Chinese voice itself.
+inline const Setting<int> kVoice{"语音朗读", "语音库", 0};
+inline const Setting<int> kSpeechRate{"语音朗读", "语速", 0};
+inline const Setting<int> kSpeechVolume{"语音朗读", "音量", 0};
+
+// Kept as the user typed them: the range window shows them again as they were.
+inline const Setting<double> kDigitRangeStart{"数字范围", "起点", 0};
+inline const Setting<double> kDigitRangeEnd{"数字范围", "终点", 0};
+inline const Setting<double> kDigitRangeStep{"数字范围", "递增", 0};
+
+inline constexpr int kCustomMenuEntries = 10;
+// The caption of entry n (1 to kCustomMenuEntries) of "我的菜单"; empty hides the entry.
+inline Setting<std::string> customMenuCaption(int n) { return {std::to_string(n), "菜单", ""}; }
+
+} // namespace settings
+} // namespace orvanta
