@@ -1,9 +1,9 @@
 #include "common/gbk.h"
 
+#include "common/cp936_decoder.h"
+
 #include <array>
 #include <cstdint>
-#include <iconv.h>
-#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -11,11 +11,11 @@ namespace common {
 namespace {
 
 constexpr char32_t kEscapeBase = 0xF700; // invalid byte b travels as U+F700 + b (b >= 0x80)
-constexpr char32_t kNone = 0xFFFFFFFF; // no character: an invalid code or sequence
+constexpr char32_t kNone = kNoCharacter; // an invalid code or sequence
 
 bool isEscape(char32_t c) { return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF; }
 
-// Decoding tables, built once from the C library's CP936 converter. Only codes that encode
+// Decoding tables, built once from the system's CP936 converter. Only codes that encode
 // back to themselves are kept, so every table entry round-trips.
 struct Tables {
   std::array<char32_t, 256> single{};              // single bytes >= 0x80 (0x80 is the euro sign)
@@ -25,23 +25,10 @@ struct Tables {
 
   Tables() {
     single.fill(kNone);
-    iconv_t cd = iconv_open("UTF-32LE", "CP936");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("CP936 converter missing");
-    auto decode = [&](const unsigned char* in, size_t len) -> char32_t {
-      char inBuf[2] = {static_cast<char>(in[0]), len > 1 ? static_cast<char>(in[1]) : '\0'};
-      char* inPtr = inBuf;
-      char32_t out[2] = {};
-      char* outPtr = reinterpret_cast<char*>(out);
-      size_t inLeft = len, outLeft = sizeof out;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
-          outLeft != sizeof out - 4)
-        return kNone;
-      return out[0];
-    };
+    Cp936Decoder decoder;
     for (int b = 0x80; b <= 0xFF; ++b) {
       unsigned char in[1] = {static_cast<unsigned char>(b)};
-      char32_t c = decode(in, 1);
+      char32_t c = decoder.decode(in, 1);
       if (c != kNone && !isEscape(c) && encode.emplace(c, static_cast<std::uint16_t>(b)).second)
         single[b] = c;
     }
@@ -49,13 +36,12 @@ struct Tables {
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
         if (trail == 0x7F) continue;
         unsigned char in[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
-        char32_t c = decode(in, 2);
+        char32_t c = decoder.decode(in, 2);
         if (c == kNone || c < 0x80 || isEscape(c)) continue;
         auto code = static_cast<std::uint16_t>(lead << 8 | trail);
         if (encode.emplace(c, code).second) pair[code] = c;
       }
     }
-    iconv_close(cd);
   }
 };
 

@@ -1,10 +1,11 @@
-// Orvanta's composition root: the real toolkit, speech engines and platform services.
+// Orvanta's composition root: the toolkit, speech engines and platform services the build
+// chose, behind their neutral factories.
 #include "orvanta/orvanta_program.h"
-#include "platform/linux/linux_services.h"
 #include "platform/program_folder.h"
-#include "speech/recognition/sphinx_recognizer.h"
-#include "speech/synthesis/espeak_synthesizer.h"
-#include "ui/wx/application.h"
+#include "platform/services.h"
+#include "speech/recognizer.h"
+#include "speech/synthesizer.h"
+#include "ui/application.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,11 +32,11 @@ void traceDispatch(orvanta::OrvantaProgram& program) {
 
 int main(int argc, char** argv) {
   bool trace = argc > 1 && std::strcmp(argv[1], "--trace") == 0;
-  return ui::wx::runApplication(argc, argv, [trace](ui::Toolkit& toolkit) {
-    platform::LinuxServices services;
+  return ui::runApplication(argc, argv, [trace](ui::Toolkit& toolkit) {
+    auto services = platform::createSystemServices();
     auto synthesizer = speech::createSynthesizer();
     auto recognizer = speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
-    orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, services.services(), platform::programFolder());
+    orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, services->services(), platform::programFolder());
     if (trace) traceDispatch(program);
     if (!program.start(platform::executableName())) return 0;
     if (trace) toolkit.post([] { std::printf("ready\n"); std::fflush(stdout); }); // runs once the window shows

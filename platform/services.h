@@ -14,6 +14,8 @@
 #include "platform/shell.h"
 #include "platform/system_volume.h"
 
+#include <memory>
+
 namespace platform {
 
 struct Services {
@@ -30,5 +32,15 @@ struct Services {
   Processes& processes;
   Registry& registry;
 };
+
+// The services of the system this build is for, set up once by a composition root for the
+// current user and the running executable.
+class SystemServices {
+public:
+  virtual ~SystemServices() = default;
+  virtual Services services() = 0;
+};
+
+std::unique_ptr<SystemServices> createSystemServices();
 
 } // namespace platform

@@ -41,4 +41,8 @@ public:
 // destroyed before a posted task runs makes the task do nothing.
 using PostToUi = std::function<void(std::function<void()>)>;
 
+// The recognizer of the engine this build uses, listening to the default audio input with the
+// user's speaker profile.
+std::unique_ptr<Recognizer> createRecognizer(PostToUi post);
+
 } // namespace speech

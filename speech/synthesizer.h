@@ -2,6 +2,7 @@
 // Text to speech: one synthesizer per program, shared by every window that speaks.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,8 @@ public:
   // rate and volume. True when the file could be created.
   virtual bool speakToWave(const std::string& text, const std::filesystem::path& file) = 0;
 };
+
+// The synthesizer of the engine this build uses, speaking through the default audio output.
+std::unique_ptr<Synthesizer> createSynthesizer();
 
 } // namespace speech

@@ -18,13 +18,13 @@
 
 namespace platform {
 
-class LinuxServices {
+class LinuxServices : public SystemServices {
 public:
   LinuxServices();
   LinuxServices(const LinuxServices&) = delete;
   LinuxServices& operator=(const LinuxServices&) = delete;
 
-  Services services();
+  Services services() override;
 
 private:
   UserFolders folders_;

@@ -81,8 +81,7 @@ private:
   std::string error_;
 };
 
-// The recognizer with the default PulseAudio source and the speaker profile of the user.
-std::unique_ptr<Recognizer> createRecognizer(PostToUi post);
+// createRecognizer(post) of recognizer.h is this with the default PulseAudio source.
 std::unique_ptr<Recognizer> createRecognizer(PostToUi post, AudioSourceFactory sources,
                                              RecognizerSettings settings);
 

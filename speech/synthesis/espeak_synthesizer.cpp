@@ -300,4 +300,6 @@ std::unique_ptr<Synthesizer> createSynthesizer(PlaybackFactory openPlayback) {
   return std::make_unique<EspeakSynthesizer>(std::move(openPlayback));
 }
 
+std::unique_ptr<Synthesizer> createSynthesizer() { return createSynthesizer(openPulsePlayback); }
+
 } // namespace speech

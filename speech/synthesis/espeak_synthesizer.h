@@ -10,6 +10,6 @@
 
 namespace speech {
 
-std::unique_ptr<Synthesizer> createSynthesizer(PlaybackFactory openPlayback = openPulsePlayback);
+std::unique_ptr<Synthesizer> createSynthesizer(PlaybackFactory openPlayback);
 
 } // namespace speech

@@ -1,5 +1,6 @@
 #include "ui/wx/application.h"
 
+#include "ui/application.h"
 #include "ui/wx/compact_style.h"
 #include "ui/wx/wx_toolkit.h"
 
@@ -54,15 +55,19 @@ void stopToolkit() {
   wxEntryCleanup();
 }
 
+} // namespace ui::wx
+
+namespace ui {
+
 int runApplication(int argc, char** argv, const std::function<int(Toolkit&)>& body) {
-  if (!startToolkit(argc, argv)) return 1;
+  if (!wx::startToolkit(argc, argv)) return 1;
   int result = 0;
   {
-    WxToolkit toolkit;
+    wx::WxToolkit toolkit;
     result = body(toolkit);
   }
-  stopToolkit();
+  wx::stopToolkit();
   return result;
 }
 
-} // namespace ui::wx
+} // namespace ui
