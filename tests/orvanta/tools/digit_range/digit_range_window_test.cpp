@@ -1,3 +1,4 @@
+#include "orvanta/tools/digit_range/digit_range_window_design.h"
 #include "tests/orvanta/voice_fixture.h"
 
 using testing_support::VoiceTest;
@@ -13,6 +14,25 @@ protected:
   void tick() { window().get<ui::CheckBox>("专录数字选择框").userClick(); }
   std::vector<std::string> lines() { return window().get<ui::ListBox>("列表框1").items(); }
 };
+
+TEST(DigitRangeWindowDesign, EveryLabelStandsClearOfTheEditBoxes) {
+  const ui::WindowDesign design = orvanta::digitRangeWindowDesign();
+  auto overlaps = [](const ui::Rect& a, const ui::Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
+  std::string labels;
+  for (const auto& label : design.controls) {
+    if (label.kind != ui::ControlKind::Label) continue;
+    labels += label.caption;
+    for (const auto& box : design.controls) {
+      if (box.kind == ui::ControlKind::EditBox) {
+        EXPECT_FALSE(overlaps(label.rect, box.rect)) << label.name << " lies under " << box.name;
+      }
+    }
+  }
+  EXPECT_NE(labels.find("到："), std::string::npos);
+}
 
 TEST_F(DigitModeTest, TheRangeWindowOrdersAndStoresTheRange) {
   setRange("10", "1", "1");
