@@ -4,6 +4,7 @@
 #include "tests/gui/every_kind.h"
 #include "tests/gui/gui_test.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -55,10 +56,29 @@ TEST_F(WindowBuild, EveryKindHasItsWidgetAtTheDesignedPlace) {
     ASSERT_TRUE(c.isRightKind(w));
     const ui::Rect& r = window->control(c.name).rect();
     EXPECT_EQ(w->GetPosition(), wxPoint(r.left, r.top));
-    EXPECT_EQ(w->GetSize(), wxSize(r.width, r.height));
+    if (dynamic_cast<wxListBox*>(w))
+      EXPECT_EQ(w->GetSize().x, r.width) << "a list box gives up only the part of a row below its whole rows";
+    else
+      EXPECT_EQ(w->GetSize(), wxSize(r.width, r.height));
   }
   EXPECT_EQ(window->control("时钟1").peer() != nullptr, true) << "a timer has a peer but no widget";
   EXPECT_EQ(widget(*window, "时钟1"), nullptr);
+}
+
+TEST_F(WindowBuild, ListBoxShowsWholeRowsOnly) {
+  auto* list = widget<wxListBox>(*window, "列表框1");
+  ASSERT_TRUE(settleUntil([&] { return gtk_widget_get_realized(GTK_WIDGET(list->m_treeview)); }));
+  settle();
+  GdkRectangle row{};
+  GtkTreePath* first = gtk_tree_path_new_first();
+  gtk_tree_view_get_background_area(list->m_treeview, first, nullptr, &row);
+  gtk_tree_path_free(first);
+  GdkRectangle visible{};
+  gtk_tree_view_get_visible_rect(list->m_treeview, &visible);
+  ASSERT_GT(row.height, 0);
+  EXPECT_EQ(visible.height % row.height, 0) << visible.height << " pixels of rows " << row.height << " high";
+  const int designed = window->control("列表框1").rect().height;
+  EXPECT_GT(list->GetSize().y, designed - row.height) << "no whole row given up";
 }
 
 TEST_F(WindowBuild, ControlsLiveInTheirParents) {

@@ -52,6 +52,34 @@ void useFixedLineHeight(wxListBox& box) {
   gtk_tree_view_set_fixed_height_mode(box.m_treeview, TRUE);
 }
 
+// List boxes show whole rows only: once GTK has laid out the rows, the box keeps the designed
+// height's whole rows and its frame, and gives up the part of a row that would show below them.
+struct WholeRows {
+  wxListBox* box;
+  int designedHeight;
+};
+
+void fitWholeRows(GtkWidget* view, GdkRectangle*, gpointer data) {
+  const auto* fit = static_cast<WholeRows*>(data);
+  GtkTreePath* first = gtk_tree_path_new_first();
+  GdkRectangle row{};
+  gtk_tree_view_get_background_area(GTK_TREE_VIEW(view), first, nullptr, &row);
+  gtk_tree_path_free(first);
+  GdkRectangle visible{};
+  gtk_tree_view_get_visible_rect(GTK_TREE_VIEW(view), &visible);
+  wxListBox* box = fit->box;
+  const int frame = box->GetSize().y - visible.height;
+  if (row.height <= 0 || fit->designedHeight < frame + row.height) return;
+  const int height = frame + (fit->designedHeight - frame) / row.height * row.height;
+  if (height != box->GetSize().y) box->CallAfter([box, height] { box->SetSize(box->GetSize().x, height); });
+}
+
+void showWholeRows(wxListBox& box) {
+  g_signal_connect_data(box.m_treeview, "size-allocate", G_CALLBACK(fitWholeRows),
+                        new WholeRows{&box, box.GetSize().y},
+                        [](gpointer data, GClosure*) { delete static_cast<WholeRows*>(data); }, G_CONNECT_AFTER);
+}
+
 void reportSelection(ItemControl& list, int selection) {
   list.select(selection);
   list.raise(Event::Changed);
@@ -63,6 +91,7 @@ std::unique_ptr<ControlPeer> makeListBoxPeer(ListBox& list, wxWindow* parent, co
   auto* widget =
       new wxListBox(parent, wxID_ANY, designedPosition(list), designedSize(list), itemsOf(list), wxLB_SINGLE);
   useFixedLineHeight(*widget);
+  showWholeRows(*widget);
   applyCommonState(list, *widget);
   bindWhileAlive(*widget, wxEVT_LISTBOX, lifetime,
                  [&list, widget](wxCommandEvent&) { reportSelection(list, widget->GetSelection()); });
