@@ -5,19 +5,15 @@
 #include "platform/linux/linux_foreign_windows.h"
 #include "platform/linux/linux_input.h"
 #include "tests/platform/x_test_window.h"
+#include "tests/support/child_process.h"
+#include "tests/support/eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <map>
-#include <poll.h>
 #include <sstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -27,25 +23,11 @@ using platform::LinuxForeignWindows;
 using platform::Point;
 using testing_support::XTestWindow;
 
-// The chat window program: started at construction, killed at destruction. Its lines tell the
-// screen centres of its controls and the texts it held when its button was clicked.
+// The chat window program, ended with the test. Its lines tell the screen centres of its
+// controls and the texts it held when its button was clicked.
 class ChatWindow {
 public:
-  ChatWindow() {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return;
-    process_ = ::fork();
-    if (process_ == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      ::dup2(pipe[1], 1);
-      int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 2);
-      ::close_range(3, ~0U, 0);
-      ::execl(CHAT_WINDOW, CHAT_WINDOW, nullptr);
-      ::_exit(127);
-    }
-    ::close(pipe[1]);
-    output_ = pipe[0];
+  ChatWindow() : process_({CHAT_WINDOW}, {}, "/dev/null") {
     for (std::string line = nextLine(); !line.empty() && line != "ready"; line = nextLine()) {
       std::istringstream fields(line);
       std::string name;
@@ -54,32 +36,20 @@ public:
       centres_[name] = centre;
     }
   }
-  ~ChatWindow() {
-    if (process_ > 0) {
-      ::kill(process_, SIGKILL);
-      ::waitpid(process_, nullptr, 0);
-    }
-    if (output_ >= 0) ::close(output_);
-  }
-  ChatWindow(const ChatWindow&) = delete;
-  ChatWindow& operator=(const ChatWindow&) = delete;
 
-  pid_t process() const { return process_; }
+  pid_t process() const { return process_.pid(); }
   bool onScreen() const { return centres_.size() == 3; }
   Point centre(const std::string& control) const { return centres_.at(control); }
 
   // The next line it writes; empty after a few seconds without one.
   std::string nextLine() {
-    std::string line;
-    pollfd readable{output_, POLLIN, 0};
-    char c = 0;
-    while (::poll(&readable, 1, 10000) == 1 && ::read(output_, &c, 1) == 1 && c != '\n') line += c;
-    return line;
+    auto line = process_.waitForLine(read_, [](const std::string&) { return true; }, std::chrono::seconds(10));
+    return line ? line->text : std::string();
   }
 
 private:
-  pid_t process_ = -1;
-  int output_ = -1;
+  testing_support::ChildProcess process_;
+  std::size_t read_ = 0;
   std::map<std::string, Point> centres_;
 };
 
@@ -101,10 +71,9 @@ protected:
   void showChatWindow() {
     chat_ = std::make_unique<ChatWindow>();
     ASSERT_TRUE(chat_->onScreen());
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (pointingAt("entry").kind != ControlKind::TextInput && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(pointingAt("entry").kind, ControlKind::TextInput) << "the chat window never appeared on the bus";
+    ASSERT_TRUE(testing_support::eventually([&] { return pointingAt("entry").kind == ControlKind::TextInput; },
+                                            std::chrono::seconds(20)))
+        << "the chat window never appeared on the bus";
   }
 
   ForeignWindow pointingAt(const std::string& control) {

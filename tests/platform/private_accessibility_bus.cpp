@@ -4,20 +4,19 @@
 // meet there and never on the desktop's bus. Without the daemon or its configuration the
 // variable is left unset and the accessibility tests skip.
 
+#include "tests/support/child_process.h"
+
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <poll.h>
+#include <memory>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
+
+using testing_support::ChildProcess;
 
 constexpr const char* kConfiguration = "/usr/share/defaults/at-spi2/accessibility.conf";
 
@@ -30,54 +29,29 @@ public:
     if (!::mkdtemp(folder)) return;
     folder_ = folder;
     std::string address = "unix:path=" + folder_ + "/bus";
-    // Set first: the registry the daemon starts inherits the daemon's environment.
+    // Set first: the registry the daemon starts inherits the daemon's environment. The registry
+    // outlives a bus that goes away, but it stays in the daemon's process group and ends with it.
     ::setenv("AT_SPI_BUS_ADDRESS", address.c_str(), 1);
-
-    int pipe[2];
-    if (::pipe(pipe) != 0) return TearDown();
-    daemon_ = ::fork();
-    if (daemon_ == 0) {
-      // A group of its own: the registry it starts stays in it and ends with it (the registry
-      // outlives a bus that goes away).
-      ::setpgid(0, 0);
-      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-      ::dup2(pipe[1], 3);
-      ::close_range(4, ~0U, 0);
-      int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 1);
-      ::dup2(quiet, 2);
-      std::string configuration = std::string("--config-file=") + kConfiguration;
-      std::string listen = "--address=" + address;
-      ::execlp("dbus-daemon", "dbus-daemon", configuration.c_str(), listen.c_str(), "--nofork", "--print-address=3",
-               nullptr);
-      ::_exit(127);
-    }
-    if (daemon_ > 0) ::setpgid(daemon_, daemon_); // whichever of the two runs first
-    ::close(pipe[1]);
-    // The daemon prints its address once it accepts connections; EOF when it failed.
-    std::string printed;
-    pollfd ready{pipe[0], POLLIN, 0};
-    char c = 0;
-    while (daemon_ > 0 && ::poll(&ready, 1, 20000) == 1 && ::read(pipe[0], &c, 1) == 1 && c != '\n') printed += c;
-    ::close(pipe[0]);
-    if (printed.empty()) TearDown();
+    daemon_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"dbus-daemon", std::string("--config-file=") + kConfiguration, "--address=" + address,
+                                 "--nofork", "--print-address=1"},
+        std::vector<std::string>{}, "/dev/null");
+    // The daemon prints its address once it accepts connections.
+    std::size_t from = 0;
+    if (!daemon_->waitForLine(from, [](const std::string& line) { return !line.empty(); }, std::chrono::seconds(20)))
+      TearDown();
   }
 
   void TearDown() override {
     ::unsetenv("AT_SPI_BUS_ADDRESS");
-    if (daemon_ > 0) {
-      ::kill(-daemon_, SIGTERM);
-      while (::waitpid(daemon_, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }
-    daemon_ = -1;
+    daemon_.reset();
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
     folder_.clear();
   }
 
 private:
   std::string folder_;
-  pid_t daemon_ = -1;
+  std::unique_ptr<ChildProcess> daemon_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kPrivateAccessibilityBus =

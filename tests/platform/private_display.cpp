@@ -3,68 +3,41 @@
 // is started before the first test and stopped after the last; without Xvfb, DISPLAY is left
 // unset and the display tests skip.
 
+#include "tests/support/child_process.h"
+
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
+
+using testing_support::ChildProcess;
 
 class PrivateDisplay : public ::testing::Environment {
 public:
   void SetUp() override {
     ::unsetenv("DISPLAY");
-    int pipe[2];
-    if (::pipe(pipe) != 0) return;
-    server_ = ::fork();
-    if (server_ == 0) {
-      // Ends with this process even if it crashes, and holds none of its descriptors (CTest
-      // waits for its output pipe to close).
-      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-      ::dup2(pipe[1], 3);
-      ::close_range(4, ~0U, 0);
-      int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 1);
-      ::dup2(quiet, 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-               "-noreset", nullptr);
-      ::_exit(127);
-    }
-    ::close(pipe[1]);
-    if (server_ < 0) {
-      ::close(pipe[0]);
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                                 "-noreset"},
+        std::vector<std::string>{}, "/dev/null");
+    // The server writes its display number once it accepts clients.
+    std::size_t from = 0;
+    auto number = server_->waitForLine(from, [](const std::string& line) { return !line.empty(); },
+                                       std::chrono::seconds(20));
+    if (!number) {
+      server_.reset();
       return;
     }
-    // The server writes its display number once it accepts clients; EOF when it failed.
-    std::string number;
-    pollfd ready{pipe[0], POLLIN, 0};
-    char c = 0;
-    while (::poll(&ready, 1, 20000) == 1 && ::read(pipe[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(pipe[0]);
-    if (number.empty()) {
-      TearDown();
-      return;
-    }
-    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    ::setenv("DISPLAY", (":" + number->text).c_str(), 1);
   }
 
-  void TearDown() override {
-    if (server_ <= 0) return;
-    ::kill(server_, SIGTERM);
-    while (::waitpid(server_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    server_ = -1;
-  }
+  void TearDown() override { server_.reset(); }
 
 private:
-  pid_t server_ = -1;
+  std::unique_ptr<ChildProcess> server_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kPrivateDisplay =

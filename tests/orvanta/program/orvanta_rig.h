@@ -9,7 +9,7 @@
 // that only notes what it was asked to open: a misheard phrase opens no real browser or file
 // manager.
 
-#include "tests/orvanta/program/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 #include <chrono>

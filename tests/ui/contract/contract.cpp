@@ -1,18 +1,17 @@
 #include "tests/ui/contract/backend.h"
+#include "tests/support/eventually.h"
 
 #include <chrono>
-#include <thread>
 
 namespace contract {
 
 bool Contract::settleUntil(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  for (;;) {
-    settle();
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  return testing_support::eventually(
+      [&] {
+        settle();
+        return condition();
+      },
+      std::chrono::seconds(5));
 }
 
 std::unique_ptr<ui::Window> Contract::open(const ui::WindowDesign& design) {

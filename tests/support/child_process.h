@@ -48,7 +48,7 @@ public:
   std::size_t lineCount() const;
   std::vector<Line> lines() const;
   // The first line at index `from` or later that satisfies `wanted`, waiting up to `limit` for
-  // it; `from` moves past every line looked at.
+  // it (not past the end of the output); `from` moves past every line looked at.
   std::optional<Line> waitForLine(std::size_t& from, const std::function<bool(const std::string&)>& wanted,
                                   Clock::duration limit);
 
@@ -62,6 +62,7 @@ private:
   std::condition_variable arrived_;
   std::vector<Line> lines_;
   bool stopping_ = false;
+  bool outputEnded_ = false;
   std::thread reader_;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/orvanta/program/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <cerrno>
 #include <csignal>
@@ -92,7 +92,12 @@ void ChildProcess::readOutput(int fd) {
     if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
     ssize_t count = polled > 0 ? ::read(fd, buffer, sizeof buffer) : -1;
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break; // the program and all it started have closed the pipe
+    if (count <= 0) { // the program and all it started have closed the pipe
+      std::lock_guard lock(mutex_);
+      outputEnded_ = true;
+      arrived_.notify_all();
+      break;
+    }
     auto now = Clock::now();
     pending.append(buffer, static_cast<std::size_t>(count));
     std::lock_guard lock(mutex_);
@@ -150,6 +155,7 @@ std::optional<ChildProcess::Line> ChildProcess::waitForLine(std::size_t& from,
   for (;;) {
     for (; from < lines_.size(); ++from)
       if (wanted(lines_[from].text)) return lines_[from++];
+    if (outputEnded_) return std::nullopt;
     if (arrived_.wait_until(lock, deadline) == std::cv_status::timeout && from >= lines_.size()) return std::nullopt;
   }
 }
