@@ -6,7 +6,7 @@
 // by ridge regression, and the mean English word fit. Prints the table for word_fit.cpp.
 
 #include "speech/recognition/phrase_decoder.h"
-#include "speech/recognition/phrase_reader.h"
+#include "speech/pronunciation/phrase_reader.h"
 #include "speech/recognizer.h"
 #include "tests/speech/spoken_audio.h"
 

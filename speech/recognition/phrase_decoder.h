@@ -3,8 +3,8 @@
 // rejection of what scores too low, and the speaker's voice templates as a second opinion.
 // Not thread-safe: one thread feeds it at a time.
 
-#include "speech/recognition/phrase_grammar.h"
-#include "speech/recognition/pinyin_dictionary.h"
+#include "speech/pronunciation/phrase_grammar.h"
+#include "speech/pronunciation/pinyin_dictionary.h"
 #include "speech/recognition/speaker_profile.h"
 #include "speech/recognition/sphinx_decoder.h"
 

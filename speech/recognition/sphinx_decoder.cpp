@@ -1,8 +1,8 @@
 #include "speech/recognition/sphinx_decoder.h"
 
-#include "speech/recognition/british_readings.h"
-#include "speech/recognition/phrase_reader.h"
-#include "speech/recognition/pinyin_phones.h"
+#include "speech/pronunciation/british_readings.h"
+#include "speech/pronunciation/phrase_reader.h"
+#include "speech/pronunciation/pinyin_phones.h"
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>

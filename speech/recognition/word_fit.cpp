@@ -1,6 +1,6 @@
 #include "speech/recognition/word_fit.h"
 
-#include "speech/recognition/phrase_reader.h"
+#include "speech/pronunciation/phrase_reader.h"
 
 #include <array>
 #include <sstream>

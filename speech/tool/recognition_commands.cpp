@@ -3,9 +3,9 @@
 #include "common/lenient_number.h"
 #include "speech/audio/capture.h"
 #include "speech/audio/wav_reader.h"
-#include "speech/recognition/sphinx_recognizer.h"
+#include "speech/pronunciation/utf8_text.h"
 #include "speech/recognition/speaker_training.h"
-#include "speech/recognition/utf8_text.h"
+#include "speech/recognition/sphinx_recognizer.h"
 
 #include <atomic>
 #include <chrono>

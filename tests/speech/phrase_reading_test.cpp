@@ -1,11 +1,11 @@
 // How phrases become words the recognizer can listen for: pinyin readings and phones,
 // numbers, English words, and the grammar that maps what is heard back to the phrase.
 
-#include "speech/recognition/british_readings.h"
-#include "speech/recognition/phrase_grammar.h"
-#include "speech/recognition/pinyin_dictionary.h"
-#include "speech/recognition/pinyin_phones.h"
-#include "speech/recognition/spoken_numbers.h"
+#include "speech/pronunciation/british_readings.h"
+#include "speech/pronunciation/phrase_grammar.h"
+#include "speech/pronunciation/pinyin_dictionary.h"
+#include "speech/pronunciation/pinyin_phones.h"
+#include "speech/pronunciation/spoken_numbers.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "speech/recognition/british_readings.h"
+#include "speech/pronunciation/british_readings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "speech/recognition/utf8_text.h"
+#include "speech/pronunciation/utf8_text.h"
 
 namespace speech {
 namespace {

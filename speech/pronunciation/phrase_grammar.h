@@ -3,7 +3,7 @@
 // one alternative word sequence, and the way back from the words it hears to the phrase, byte
 // for byte as the list has it.
 
-#include "speech/recognition/phrase_reader.h"
+#include "speech/pronunciation/phrase_reader.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // words are spelled letter by letter ("QQ"); hanzi become pinyin syllables, each a word of
 // its own (see pinyinWord); digits are read as numbers in the phrase's language.
 
-#include "speech/recognition/pinyin_dictionary.h"
+#include "speech/pronunciation/pinyin_dictionary.h"
 
 #include <functional>
 #include <string>

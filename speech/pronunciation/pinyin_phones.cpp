@@ -1,4 +1,4 @@
-#include "speech/recognition/pinyin_phones.h"
+#include "speech/pronunciation/pinyin_phones.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "speech/recognition/phrase_grammar.h"
+#include "speech/pronunciation/phrase_grammar.h"
 
 #include <unordered_set>
 

@@ -1,4 +1,4 @@
-#include "speech/recognition/spoken_numbers.h"
+#include "speech/pronunciation/spoken_numbers.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "speech/recognition/pinyin_dictionary.h"
+#include "speech/pronunciation/pinyin_dictionary.h"
 
-#include "speech/recognition/utf8_text.h"
+#include "speech/pronunciation/utf8_text.h"
 
 #include <fstream>
 #include <limits>

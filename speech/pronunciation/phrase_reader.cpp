@@ -1,7 +1,7 @@
-#include "speech/recognition/phrase_reader.h"
+#include "speech/pronunciation/phrase_reader.h"
 
-#include "speech/recognition/spoken_numbers.h"
-#include "speech/recognition/utf8_text.h"
+#include "speech/pronunciation/spoken_numbers.h"
+#include "speech/pronunciation/utf8_text.h"
 
 #include <cctype>
 #include <utility>
