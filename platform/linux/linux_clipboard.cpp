@@ -1,6 +1,7 @@
 #include "platform/linux/linux_clipboard.h"
 
 #include "platform/linux/picture_files.h"
+#include "platform/linux/toolkit_clipboard.h"
 #include "platform/linux/xcb_connection.h"
 
 #include <algorithm>
@@ -348,6 +349,7 @@ std::string LinuxClipboard::text() {
   if (owner_) {
     if (auto held = owner_->heldOffer()) return held->image ? std::string() : held->text;
   }
+  if (toolkitOwnsClipboard()) return toolkitClipboardText();
   if (!reader_) return {};
   if (auto utf8 = reader_->fetch(reader_->atoms().utf8String)) return utf8->bytes;
   if (auto latin1 = reader_->fetch(XCB_ATOM_STRING)) return latin1ToUtf8(latin1->bytes);
@@ -358,6 +360,7 @@ std::optional<RgbImage> LinuxClipboard::image() {
   if (owner_) {
     if (auto held = owner_->heldOffer()) return held->image;
   }
+  if (toolkitOwnsClipboard()) return toolkitClipboardImage();
   if (!reader_) return std::nullopt;
   auto png = reader_->fetch(reader_->atoms().png);
   if (!png) return std::nullopt;

@@ -9,12 +9,10 @@ namespace platform {
 // The X CLIPBOARD selection on $DISPLAY. Setting it makes this object the selection's owner: a
 // thread of its own answers other programs' requests (text as UTF8_STRING, STRING and
 // text/plain, pictures as image/png; large data in INCR steps) until another program takes
-// the clipboard or this object is destroyed. Reading asks the current owner, whoever it is,
-// and gives up after a second without an answer. Without a display every call fails.
-//
-// Reading blocks the calling thread while the owner answers. When the owner is this program's
-// own toolkit (text copied from one of its edit boxes), the toolkit cannot answer while its
-// thread waits here: such a read gives up after the second and returns nothing.
+// the clipboard or this object is destroyed. Reading answers from memory what this object or
+// this program's own toolkit (text copied from one of its edit boxes) holds, and otherwise
+// asks the owner over the X server, giving up after a second without an answer. Read on the
+// user-interface thread. Without a display every call fails.
 class LinuxClipboard : public Clipboard {
 public:
   LinuxClipboard();

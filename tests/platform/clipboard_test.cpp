@@ -2,6 +2,7 @@
 #include "tests/platform/x_test_window.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <random>
 
 namespace {
@@ -60,6 +61,33 @@ TEST_F(ClipboardTest, PicturesTravelPixelForPixel) {
     EXPECT_EQ(theirs.text(), "");
   }
   EXPECT_FALSE(ours.setImage(RgbImage{}));
+}
+
+// Text or a picture copied inside the program itself: the program's own GTK owns the clipboard,
+// and the thread that reads it is the one GTK answers requests on.
+TEST_F(ClipboardTest, WhatTheProgramsOwnToolkitHoldsIsReadAtOnce) {
+  ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+  GtkClipboard* toolkit = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+  LinuxClipboard ours;
+
+  gtk_clipboard_set_text(toolkit, "编辑框里复制的字", -1);
+  EXPECT_EQ(ours.text(), "编辑框里复制的字");
+  EXPECT_EQ(ours.image(), std::nullopt);
+
+  RgbImage image = pattern(13, 7, false);
+  GBytes* pixels = g_bytes_new(image.pixels.data(), image.pixels.size());
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, FALSE, 8, image.width, image.height,
+                                                image.width * 3);
+  gtk_clipboard_set_image(toolkit, pixbuf);
+  g_object_unref(pixbuf);
+  g_bytes_unref(pixels);
+  EXPECT_EQ(ours.image(), image);
+  EXPECT_EQ(ours.text(), "");
+
+  ASSERT_TRUE(ours.setText("ours"));
+  EXPECT_EQ(ours.text(), "ours");
+  gtk_clipboard_set_text(toolkit, "the toolkit's again", -1);
+  EXPECT_EQ(ours.text(), "the toolkit's again");
 }
 
 TEST_F(ClipboardTest, ContentLastsAsLongAsItsOwner) {
