@@ -14,6 +14,7 @@ namespace speech {
 enum Language : int { kChinese = 0, kEnglish = 1 };
 
 using ResultHandler = std::function<void(const std::string& phrase)>;
+using LoadFailureHandler = std::function<void(const std::string& reason)>;
 
 class Recognizer {
 public:
@@ -35,6 +36,10 @@ public:
 
   // Called on the user-interface thread once per recognized phrase.
   virtual void setResultHandler(ResultHandler handler) = 0;
+  // Called on the user-interface thread when the engine fails to load after a start that
+  // returned true (the model's files are there but damaged): the recognizer has stopped and
+  // hears nothing until it is started again. Never for a start that has been stopped since.
+  virtual void setLoadFailureHandler(LoadFailureHandler handler) = 0;
 };
 
 // How results reach the program: run the task on the user-interface thread. A recognizer

@@ -41,12 +41,21 @@ public:
     return made;
   }
   void setResultHandler(ResultHandler h) override { handler = std::move(h); }
+  void setLoadFailureHandler(LoadFailureHandler h) override { loadFailureHandler = std::move(h); }
 
   // The user says a phrase: delivered only while listening.
   void say(const std::string& phrase) {
     if (listening && handler) handler(phrase);
   }
+  // The engine of the last start fails to load, as it is reported on the user-interface
+  // thread: the recognizer stops. Nothing happens once it has been stopped.
+  void failLoading(const std::string& reason = "the English acoustic model does not load") {
+    if (!listening) return;
+    listening = false;
+    if (loadFailureHandler) loadFailureHandler(reason);
+  }
   ResultHandler handler;
+  LoadFailureHandler loadFailureHandler;
 
   bool listening = false;
 };

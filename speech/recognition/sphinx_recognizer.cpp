@@ -13,6 +13,7 @@ namespace speech {
 // changes at every start and stop, so a result posted before a stop is dropped.
 struct SphinxRecognizer::Delivery {
   ResultHandler onResult;
+  LoadFailureHandler onLoadFailure;
   std::function<void(const Recognition&)> onDecision;
   int session = 0;
 };
@@ -74,14 +75,18 @@ void SphinxRecognizer::build(RecognizerSettings settings, int language,
                              std::filesystem::file_time_type profile, int session) {
   std::string error;
   auto decoder = PhraseDecoder::create(settings, language, &error);
+  if (!decoder) {
+    {
+      std::lock_guard lock(mutex_);
+      error_ = error;
+      heardMeanwhile_.clear();
+    }
+    reportLoadFailure(error, session);
+    return;
+  }
   std::vector<Recognition> heard;
   {
     std::lock_guard lock(mutex_);
-    if (!decoder) {
-      error_ = error;
-      heardMeanwhile_.clear();
-      return;
-    }
     decoder->setRejectionThreshold(settings_.rejectionThreshold);
     decoder->setPhrases(phrases_);
     constexpr std::size_t kPiece = 320;
@@ -132,6 +137,19 @@ void SphinxRecognizer::deliver(const Recognition& recognition, int session) {
   });
 }
 
+// Posted like a result, so that a start stopped meanwhile hears nothing of it. The Delivery
+// goes with the recognizer, on the user-interface thread where the task runs: while the task
+// finds the Delivery, `this` is still there.
+void SphinxRecognizer::reportLoadFailure(const std::string& reason, int session) {
+  std::weak_ptr<Delivery> target = delivery_;
+  post_([this, target, session, reason] {
+    auto delivery = target.lock();
+    if (!delivery || delivery->session != session) return;
+    stop();
+    if (delivery->onLoadFailure) delivery->onLoadFailure(reason);
+  });
+}
+
 void SphinxRecognizer::setPhraseList(const std::vector<std::string>& phrases) {
   std::lock_guard lock(mutex_);
   phrases_ = phrases;
@@ -160,6 +178,10 @@ bool SphinxRecognizer::isListening() const {
 
 void SphinxRecognizer::setResultHandler(ResultHandler handler) {
   delivery_->onResult = std::move(handler);
+}
+
+void SphinxRecognizer::setLoadFailureHandler(LoadFailureHandler handler) {
+  delivery_->onLoadFailure = std::move(handler);
 }
 
 void SphinxRecognizer::setDecisionHandler(std::function<void(const Recognition&)> handler) {

@@ -27,6 +27,7 @@ public:
   bool stop() override;
   bool isListening() const override;
   void setResultHandler(ResultHandler handler) override;
+  void setLoadFailureHandler(LoadFailureHandler handler) override;
   // Voice training over phrases of the list; it must not outlive the recognizer.
   std::unique_ptr<VoiceTraining> train() override;
 
@@ -59,6 +60,7 @@ private:
   void waitForBuild() const;
   void onAudio(const int16_t* samples, std::size_t count, int session);
   void deliver(const Recognition& recognition, int session);
+  void reportLoadFailure(const std::string& reason, int session);
   void closeSource();
   std::filesystem::file_time_type profileStamp() const;
 

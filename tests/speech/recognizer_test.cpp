@@ -360,6 +360,45 @@ TEST(Recognizer, NothingReachesAHandlerAfterStopOrDestruction) {
   EXPECT_EQ(results, 0);
 }
 
+// The model is there but incomplete (its Gaussian means are missing), so start says yes; the
+// decoder then fails to load it on its own thread, and the failure comes afterwards, the way
+// results do.
+TEST(Recognizer, AModelThatFailsToLoadAfterStartIsReportedUnlessStoppedMeanwhile) {
+  UiQueue ui;
+  testing_support::TempFolder folder;
+  RecognizerSettings damaged;
+  damaged.decoder.modelFolder = folder.path();
+  const auto model = RecognizerSettings().decoder.modelFolder;
+  std::filesystem::create_directories(folder / "en-us");
+  for (const auto& file : std::filesystem::directory_iterator(model / "en-us"))
+    if (file.path().filename() != "means")
+      std::filesystem::create_symlink(file.path(), folder / "en-us" / file.path().filename());
+  std::filesystem::create_symlink(model / "cmudict-en-us.dict", folder / "cmudict-en-us.dict");
+  SphinxRecognizer recognizer(ui.poster(), saying({recording(kTestData / "cards" / "001.wav")}), damaged);
+  std::vector<std::string> failures;
+  auto uiThread = std::this_thread::get_id();
+  recognizer.setLoadFailureHandler([&](const std::string& reason) {
+    EXPECT_EQ(std::this_thread::get_id(), uiThread);
+    failures.push_back(reason);
+  });
+  recognizer.setPhraseList({"ten of clubs"});
+
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  ui.runUntil([&] { return !failures.empty(); });
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("does not load"), std::string::npos) << failures[0];
+  EXPECT_FALSE(recognizer.isListening());
+
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ui.waiting() == 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(ui.waiting(), 1u); // posted, not yet run
+  recognizer.stop();
+  ui.runAll();
+  EXPECT_EQ(failures.size(), 1u);
+}
+
 TEST(Recognizer, ChangingThePhraseListWhileListening) {
   UiQueue ui;
   auto card = recording(kTestData / "cards" / "001.wav");
