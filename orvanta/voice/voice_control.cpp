@@ -2,6 +2,8 @@
 
 #include "orvanta/settings/program_identity.h"
 
+#include <utility>
+
 namespace orvanta {
 
 VoiceControl::VoiceControl(MainView& view, ui::TrayIcon& tray, ui::Dialogs& dialogs,
@@ -15,6 +17,7 @@ VoiceControl::VoiceControl(MainView& view, ui::TrayIcon& tray, ui::Dialogs& dial
   view_.on(MainControl::StopControl, [this] { stopControl(); });
   view_.on(MainControl::English, [this] { switchLanguage(speech::kEnglish); });
   view_.on(MainControl::Chinese, [this] { switchLanguage(speech::kChinese); });
+  recognizer_.setLoadFailureHandler([this](const std::string&) { engineFailedToLoad(); });
 }
 
 int VoiceControl::language() const { return view_.isChinese() ? speech::kChinese : speech::kEnglish; }
@@ -22,13 +25,27 @@ int VoiceControl::language() const { return view_.isChinese() ? speech::kChinese
 void VoiceControl::startControl() {
   int lang = language();
   if (!recognizer_.start(lang)) {
-    dialogs_.messageBox(lang == speech::kEnglish ? "您的电脑没有安装 英文识别引擎, 请下载安装后再开始控制"
-                                                 : "您的电脑没有安装 英文识别引擎 和 中文识别补丁, 请下载安装后再开始控制");
-    showEngineHints_();
+    reportMissingEngine(lang);
     return;
   }
+  start_ = Start{lang, shown()};
   recognizer_.setPhraseList(phrases_.phrases());
   show(Row::Running);
+}
+
+void VoiceControl::reportMissingEngine(int lang) {
+  dialogs_.messageBox(lang == speech::kEnglish ? "您的电脑没有安装 英文识别引擎, 请下载安装后再开始控制"
+                                               : "您的电脑没有安装 英文识别引擎 和 中文识别补丁, 请下载安装后再开始控制");
+  showEngineHints_();
+}
+
+// The recognizer has stopped. After a language switch this is ignored, as the switch ignores a
+// start that fails at once.
+void VoiceControl::engineFailedToLoad() {
+  if (!start_) return;
+  Start failed = *std::exchange(start_, std::nullopt);
+  restore(failed.before);
+  reportMissingEngine(failed.language);
 }
 
 void VoiceControl::pauseControl() { show(Row::Paused); }
@@ -39,11 +56,13 @@ void VoiceControl::stopControl() {
     dialogs_.messageBox("停止语音识别失败");
     return;
   }
+  start_.reset();
   show(Row::Stopped);
 }
 
 void VoiceControl::switchLanguage(int lang) {
   if (!isPresent()) return;
+  start_.reset();
   recognizer_.stop();
   recognizer_.start(lang);
 }
@@ -54,6 +73,16 @@ void VoiceControl::show(Row row) {
   view_.setStateText(std::string(text));
   tray_.setIcon(row == Row::Running ? icons_.active : icons_.idle);
   tray_.setTooltip(std::string(kProgramTitle) + "\r\n" + std::string(text));
+}
+
+VoiceControl::Shown VoiceControl::shown() const { return {view_.stateText(), tray_.icon(), tray_.tooltip()}; }
+
+void VoiceControl::restore(const Shown& shown) {
+  bool running = shown.stateText == kStateRunning, paused = shown.stateText == kStatePaused;
+  view_.enableControlCommands(!running && !paused, running, paused, running || paused);
+  view_.setStateText(shown.stateText);
+  tray_.setIcon(shown.icon);
+  tray_.setTooltip(shown.tooltip);
 }
 
 } // namespace orvanta

@@ -9,6 +9,7 @@
 #include "ui/tray_icon.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,21 @@ public:
 
 private:
   enum class Row { Running, Paused, Stopped };
+  // What menus, status and tray show: kept from before a start, so that a start whose engine
+  // fails to load later ends as a start that fails at once does.
+  struct Shown {
+    std::string stateText, icon, tooltip; // the control commands follow from the state text
+  };
+  struct Start {
+    int language;
+    Shown before;
+  };
+
   void show(Row row);
+  Shown shown() const;
+  void restore(const Shown& shown);
+  void reportMissingEngine(int language);
+  void engineFailedToLoad();
 
   MainView& view_;
   ui::TrayIcon& tray_;
@@ -53,6 +68,7 @@ private:
   const PhraseList& phrases_;
   Icons icons_;
   std::function<void()> showEngineHints_;
+  std::optional<Start> start_; // of the recognizer, by startControl; none after a language switch
 };
 
 } // namespace orvanta

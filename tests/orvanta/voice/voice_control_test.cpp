@@ -72,6 +72,43 @@ TEST_F(ControlTest, AMissingEngineIsReportedAndTheStateStays) {
   EXPECT_TRUE(toolkit.modalWindows.empty());
 }
 
+// The engine is there when control starts but fails to load a moment later: reported as a
+// missing engine, and menus, status and tray show what they showed before the start.
+TEST_F(ControlTest, AnEngineThatFailsToLoadAfterStartIsReportedLikeAMissingOne) {
+  start();
+  const std::string startupTooltip = tray().tooltip();
+  startControl();
+  recognizer.failLoading();
+  EXPECT_EQ(messageTexts(),
+            std::vector<std::string>{"您的电脑没有安装 英文识别引擎 和 中文识别补丁, 请下载安装后再开始控制"});
+  EXPECT_EQ(flags(), (Flags{true, false, false, false}));
+  EXPECT_EQ(statePane(), "状态:没有控制");
+  EXPECT_EQ(tray().icon(), orvanta::MainWindow::idleIcon());
+  EXPECT_EQ(tray().tooltip(), startupTooltip);
+  ui::Window* hints = toolkit.findWindow("engine download window");
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE(hints->isVisible());
+
+  window().get<ui::CheckBox>("英文单选框").userClick();
+  startControl();
+  window().menuItem("暂停控制").choose();
+  window().menuItem("停止控制").choose();
+  startControl();
+  toolkit.dialogs().messageBoxes.clear();
+  recognizer.failLoading();
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"您的电脑没有安装 英文识别引擎, 请下载安装后再开始控制"});
+  EXPECT_EQ(statePane(), "状态:停止控制");
+  EXPECT_EQ(tray().tooltip(), "Orvanta V9.0\r\n状态:停止控制");
+
+  // A language switch ignores the failure of its restart, whenever it shows.
+  startControl();
+  window().get<ui::CheckBox>("中文单选框").userClick();
+  toolkit.dialogs().messageBoxes.clear();
+  recognizer.failLoading();
+  EXPECT_TRUE(messageTexts().empty());
+  EXPECT_EQ(statePane(), "状态:正在控制");
+}
+
 TEST_F(ControlTest, AFailedStopChangesNothing) {
   start();
   startControl();
