@@ -15,6 +15,7 @@ enum Language : int { kChinese = 0, kEnglish = 1 };
 
 using ResultHandler = std::function<void(const std::string& phrase)>;
 using LoadFailureHandler = std::function<void(const std::string& reason)>;
+using LoadedHandler = std::function<void(const std::vector<std::string>& unpronounceable)>;
 
 class Recognizer {
 public:
@@ -23,7 +24,7 @@ public:
   // Starts listening in that language. False when the engine (the acoustic model, and for
   // Chinese also the pinyin data) is missing.
   virtual bool start(int language) = 0;
-  // From now on only these phrases are recognized.
+  // From now on only these phrases are recognized. May come before a start.
   virtual void setPhraseList(const std::vector<std::string>& phrases) = 0;
   // Phrases of the list that cannot be pronounced and are therefore never recognized.
   virtual std::vector<std::string> unpronounceable() const = 0;
@@ -40,6 +41,10 @@ public:
   // returned true (the model's files are there but damaged): the recognizer has stopped and
   // hears nothing until it is started again. Never for a start that has been stopped since.
   virtual void setLoadFailureHandler(LoadFailureHandler handler) = 0;
+  // Called on the user-interface thread once per start that returned true, when the engine is
+  // ready with the phrase list given before that start: the phrases of it that cannot be said.
+  // Never for a start that has been stopped since.
+  virtual void setLoadedHandler(LoadedHandler handler) = 0;
 };
 
 // How results reach the program: run the task on the user-interface thread. A recognizer

@@ -42,6 +42,7 @@ public:
   }
   void setResultHandler(ResultHandler h) override { handler = std::move(h); }
   void setLoadFailureHandler(LoadFailureHandler h) override { loadFailureHandler = std::move(h); }
+  void setLoadedHandler(LoadedHandler h) override { loadedHandler = std::move(h); }
 
   // The user says a phrase: delivered only while listening.
   void say(const std::string& phrase) {
@@ -54,8 +55,13 @@ public:
     listening = false;
     if (loadFailureHandler) loadFailureHandler(reason);
   }
+  // The engine of the last start is ready and cannot say these phrases of its list.
+  void finishLoading(const std::vector<std::string>& unsayable = {}) {
+    if (listening && loadedHandler) loadedHandler(unsayable);
+  }
   ResultHandler handler;
   LoadFailureHandler loadFailureHandler;
+  LoadedHandler loadedHandler;
 
   bool listening = false;
 };

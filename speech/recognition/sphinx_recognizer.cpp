@@ -14,6 +14,7 @@ namespace speech {
 struct SphinxRecognizer::Delivery {
   ResultHandler onResult;
   LoadFailureHandler onLoadFailure;
+  LoadedHandler onLoaded;
   std::function<void(const Recognition&)> onDecision;
   int session = 0;
 };
@@ -58,7 +59,8 @@ bool SphinxRecognizer::start(int language) {
       return false;
     }
     builder_ = std::thread(&SphinxRecognizer::build, this, settings_, language, profile, session);
-  }
+  } else
+    reportLoaded(decoder_->unpronounceable(), session);
   source_ = sources_ ? sources_() : nullptr;
   if (!source_) {
     error_ = "no audio source";
@@ -85,10 +87,12 @@ void SphinxRecognizer::build(RecognizerSettings settings, int language,
     return;
   }
   std::vector<Recognition> heard;
+  std::vector<std::string> unpronounceable;
   {
     std::lock_guard lock(mutex_);
     decoder->setRejectionThreshold(settings_.rejectionThreshold);
     decoder->setPhrases(phrases_);
+    unpronounceable = decoder->unpronounceable();
     constexpr std::size_t kPiece = 320;
     for (std::size_t at = 0; at < heardMeanwhile_.size(); at += kPiece)
       if (auto r = decoder->feed(heardMeanwhile_.data() + at, std::min(kPiece, heardMeanwhile_.size() - at)))
@@ -98,6 +102,7 @@ void SphinxRecognizer::build(RecognizerSettings settings, int language,
     language_ = language;
     profile_ = profile;
   }
+  reportLoaded(std::move(unpronounceable), session);
   for (const auto& recognition : heard) deliver(recognition, session);
 }
 
@@ -150,6 +155,14 @@ void SphinxRecognizer::reportLoadFailure(const std::string& reason, int session)
   });
 }
 
+void SphinxRecognizer::reportLoaded(std::vector<std::string> unpronounceable, int session) {
+  std::weak_ptr<Delivery> target = delivery_;
+  post_([target, session, unpronounceable = std::move(unpronounceable)] {
+    auto delivery = target.lock();
+    if (delivery && delivery->session == session && delivery->onLoaded) delivery->onLoaded(unpronounceable);
+  });
+}
+
 void SphinxRecognizer::setPhraseList(const std::vector<std::string>& phrases) {
   std::lock_guard lock(mutex_);
   phrases_ = phrases;
@@ -183,6 +196,8 @@ void SphinxRecognizer::setResultHandler(ResultHandler handler) {
 void SphinxRecognizer::setLoadFailureHandler(LoadFailureHandler handler) {
   delivery_->onLoadFailure = std::move(handler);
 }
+
+void SphinxRecognizer::setLoadedHandler(LoadedHandler handler) { delivery_->onLoaded = std::move(handler); }
 
 void SphinxRecognizer::setDecisionHandler(std::function<void(const Recognition&)> handler) {
   delivery_->onDecision = std::move(handler);

@@ -28,6 +28,7 @@ public:
   bool isListening() const override;
   void setResultHandler(ResultHandler handler) override;
   void setLoadFailureHandler(LoadFailureHandler handler) override;
+  void setLoadedHandler(LoadedHandler handler) override;
   // Voice training over phrases of the list; it must not outlive the recognizer.
   std::unique_ptr<VoiceTraining> train() override;
 
@@ -61,6 +62,7 @@ private:
   void onAudio(const int16_t* samples, std::size_t count, int session);
   void deliver(const Recognition& recognition, int session);
   void reportLoadFailure(const std::string& reason, int session);
+  void reportLoaded(std::vector<std::string> unpronounceable, int session);
   void closeSource();
   std::filesystem::file_time_type profileStamp() const;
 

@@ -339,25 +339,28 @@ TEST(Recognizer, ResultsArriveOnThePostedThreadOncePerPhrase) {
 TEST(Recognizer, NothingReachesAHandlerAfterStopOrDestruction) {
   UiQueue ui;
   auto card = recording(kTestData / "cards" / "001.wav");
-  int results = 0;
+  int reports = 0;
   {
     SphinxRecognizer recognizer(ui.poster(), saying({card}));
-    recognizer.setResultHandler([&](const std::string&) { ++results; });
+    recognizer.setResultHandler([&](const std::string&) { ++reports; });
+    recognizer.setLoadedHandler([&](const std::vector<std::string>&) { ++reports; });
     recognizer.setPhraseList({"ten of clubs"});
+    auto readyAndHeard = [&] {
+      auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (ui.waiting() < 2 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return ui.waiting();
+    };
     ASSERT_TRUE(recognizer.start(kEnglish));
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (ui.waiting() == 0 && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(ui.waiting(), 1u); // posted, not yet run
+    ASSERT_EQ(readyAndHeard(), 2u); // posted, not yet run
     recognizer.stop();
     ui.runAll();
-    EXPECT_EQ(results, 0);
+    EXPECT_EQ(reports, 0);
     ASSERT_TRUE(recognizer.start(kEnglish));
-    while (ui.waiting() == 0 && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  } // destroyed with a result still posted
+    ASSERT_EQ(readyAndHeard(), 2u);
+  } // destroyed with both still posted
   ui.runAll();
-  EXPECT_EQ(results, 0);
+  EXPECT_EQ(reports, 0);
 }
 
 // The model is there but incomplete (its Gaussian means are missing), so start says yes; the
@@ -397,6 +400,27 @@ TEST(Recognizer, AModelThatFailsToLoadAfterStartIsReportedUnlessStoppedMeanwhile
   recognizer.stop();
   ui.runAll();
   EXPECT_EQ(failures.size(), 1u);
+}
+
+// Once per start, also one that keeps the decoder of the last, and only for a start still on.
+TEST(Recognizer, EachStartReportsThePhrasesItCannotSayOnceTheEngineIsReady) {
+  UiQueue ui;
+  SphinxRecognizer recognizer(ui.poster(), saying({recording(kTestData / "cards" / "001.wav")}));
+  std::vector<std::vector<std::string>> reports;
+  recognizer.setLoadedHandler([&](const std::vector<std::string>& unsayable) { reports.push_back(unsayable); });
+  recognizer.setPhraseList({"ten of clubs", "打开记事本"});
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_TRUE(recognizer.start(kEnglish));
+    ui.runUntil([&] { return int(reports.size()) == start; });
+    ASSERT_EQ(int(reports.size()), start);
+    EXPECT_EQ(reports.back(), std::vector<std::string>{"打开记事本"});
+    recognizer.stop();
+  }
+  ASSERT_TRUE(recognizer.start(kChinese));
+  recognizer.stop();
+  recognizer.unpronounceable(); // waits for the Chinese engine to load
+  ui.runAll();
+  EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST(Recognizer, ChangingThePhraseListWhileListening) {
