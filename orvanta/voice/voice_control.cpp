@@ -18,18 +18,19 @@ VoiceControl::VoiceControl(MainView& view, ui::TrayIcon& tray, ui::Dialogs& dial
   view_.on(MainControl::English, [this] { switchLanguage(speech::kEnglish); });
   view_.on(MainControl::Chinese, [this] { switchLanguage(speech::kChinese); });
   recognizer_.setLoadFailureHandler([this](const std::string&) { engineFailedToLoad(); });
+  recognizer_.setLoadedHandler([this](const std::vector<std::string>& unsayable) { engineLoaded(unsayable); });
 }
 
 int VoiceControl::language() const { return view_.isChinese() ? speech::kChinese : speech::kEnglish; }
 
 void VoiceControl::startControl() {
   int lang = language();
+  recognizer_.setPhraseList(phrases_.phrases());
   if (!recognizer_.start(lang)) {
     reportMissingEngine(lang);
     return;
   }
   start_ = Start{lang, shown()};
-  recognizer_.setPhraseList(phrases_.phrases());
   show(Row::Running);
 }
 
@@ -46,6 +47,14 @@ void VoiceControl::engineFailedToLoad() {
   Start failed = *std::exchange(start_, std::nullopt);
   restore(failed.before);
   reportMissingEngine(failed.language);
+}
+
+// Listening goes on, for a language switch may follow, but the user is told why nothing is heard.
+void VoiceControl::engineLoaded(const std::vector<std::string>& unsayable) {
+  if (unsayable.empty() || unsayable.size() < phrases_.phrases().size()) return;
+  dialogs_.messageBox(language() == speech::kEnglish
+                          ? "命令列表中没有一条命令能用英文说出，英文控制听不出任何命令。请改用中文控制，或添加英文命令。"
+                          : "命令列表中没有一条命令能用中文说出，中文控制听不出任何命令。请改用英文控制，或添加中文命令。");
 }
 
 void VoiceControl::pauseControl() { show(Row::Paused); }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanta {
 
@@ -60,6 +61,7 @@ private:
   void restore(const Shown& shown);
   void reportMissingEngine(int language);
   void engineFailedToLoad();
+  void engineLoaded(const std::vector<std::string>& unsayable);
 
   MainView& view_;
   ui::TrayIcon& tray_;

@@ -109,6 +109,22 @@ TEST_F(ControlTest, AnEngineThatFailsToLoadAfterStartIsReportedLikeAMissingOne) 
   EXPECT_EQ(statePane(), "状态:正在控制");
 }
 
+TEST_F(ControlTest, ALanguageInWhichNoPhraseCanBeSaidIsReported) {
+  start();
+  window().get<ui::CheckBox>("英文单选框").userClick();
+  startControl();
+  const std::vector<std::string> all = program->state().phrases.phrases();
+  recognizer.finishLoading({all.begin(), all.end() - 1});
+  EXPECT_TRUE(messageTexts().empty()) << "one phrase can be said";
+  recognizer.finishLoading(all);
+  EXPECT_EQ(messageTexts(),
+            std::vector<std::string>{
+                "命令列表中没有一条命令能用英文说出，英文控制听不出任何命令。请改用中文控制，或添加英文命令。"});
+  EXPECT_EQ(statePane(), "状态:正在控制") << "a switch to Chinese must find control running";
+  window().get<ui::CheckBox>("中文单选框").userClick();
+  EXPECT_EQ(recognizer.language, speech::kChinese);
+}
+
 TEST_F(ControlTest, AFailedStopChangesNothing) {
   start();
   startControl();
