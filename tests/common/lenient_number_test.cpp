@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 using namespace common;
 
@@ -23,15 +24,49 @@ TEST(LenientNumber, TextToNumber) {
   }
 }
 
-TEST(LenientNumber, NumberToText) {
-  EXPECT_EQ(numberToText(5), "5");
-  EXPECT_EQ(numberToText(-10), "-10");
-  EXPECT_EQ(numberToText(-0.0), "0");
-  EXPECT_EQ(numberToText(2.5), "2.5");
-  EXPECT_EQ(numberToText(0.1), "0.1");
-  EXPECT_EQ(numberToText(1e20), "100000000000000000000");
-  EXPECT_EQ(numberToText(0.1 + 0.2), "0.3");
-  EXPECT_EQ(numberToText(1.0 / 3), "0.333333333333333");
+TEST(LenientNumber, NumberToTextIsPlainDecimal) {
+  struct Case {
+    double number;
+    const char* text;
+  } cases[] = {
+      {5, "5"},
+      {-10, "-10"},
+      {-0.0, "0"},
+      {2.5, "2.5"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {1e20, "100000000000000000000"},
+      {1e15, "1000000000000000"},
+      {1e-5, "0.00001"},
+      {-1e-5, "-0.00001"},
+      {0.000123, "0.000123"},
+      {1e15 + 0.25, "1000000000000000"},
+      {123456789.125, "123456789.125"},
+      {1234567890123456.5, "1234567890123460"},
+      {0.99999999999999999, "1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numberToText(c.number), c.text) << c.text;
+}
+
+TEST(LenientNumber, WholeNumberRefusesWhatIntCannotHold) {
+  struct Case {
+    double number;
+    std::optional<int> whole;
+  } cases[] = {
+      {0, 0},
+      {2.9, 2},
+      {-2.9, -2},
+      {2147483647.9, INT_MAX},
+      {-2147483648.9, INT_MIN},
+      {2147483648.0, std::nullopt},
+      {-2147483649.0, std::nullopt},
+      {1e300, std::nullopt},
+      {-1e300, std::nullopt},
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wholeNumber(c.number), c.whole) << c.number;
 }
 
 TEST(LenientNumber, SameNumberWithinTolerance) {
