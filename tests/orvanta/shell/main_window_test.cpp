@@ -1,5 +1,6 @@
 #include "orvanta/shell/main_window.h"
 
+#include "orvanta/settings/settings_table.h"
 #include "orvanta/shell/start_rules.h"
 #include "platform/fake/fake_services.h"
 #include "speech/fake/fake_synthesizer.h"
@@ -108,6 +109,20 @@ TEST_F(MainWindowTest, StartReadsItsSettings) {
   const auto& entries = window().menuItem("我的菜单").items();
   for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i]->isVisible(), i == 2) << i;
   EXPECT_EQ(entries[2]->caption(), "我的记事本");
+}
+
+TEST_F(MainWindowTest, FirstStartWithTheShippedSettingsIsHeard) {
+  std::filesystem::copy_file(std::filesystem::path(ORVANTA_SOURCE_DIR) / "resources" / kSettingsFileName,
+                             folder / std::string(kSettingsFileName));
+  start();
+
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_GT(synth.volume(), 0);
+  EXPECT_EQ(synth.rate(), 0);
+  EXPECT_EQ(synth.voice(), speech::kMandarinVoice) << "the Chinese voice is still found by itself";
+  EXPECT_EQ(window().rect().left, 50);
+  EXPECT_EQ(window().rect().top, 50);
+  EXPECT_GT(settings().read(settings::kDigitRangeStep), 0) << "the first digit range is usable";
 }
 
 TEST_F(MainWindowTest, VoiceChoice) {
