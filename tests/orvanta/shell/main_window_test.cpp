@@ -8,6 +8,7 @@
 #include "ui/fake/fake_toolkit.h"
 
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 using namespace orvanta;
@@ -203,6 +204,31 @@ TEST_F(MainWindowTest, SkinsCycleUntilTheFirstMissingNumber) {
   EXPECT_EQ(shown[1], "picture two");
   EXPECT_NE(shown[2].find("JFIF"), std::string::npos) << "the built-in JPEG";
   EXPECT_EQ(shown[3], "picture one");
+}
+
+namespace {
+
+// Width and height from a JPEG's frame header; {0, 0} when there is none.
+std::pair<int, int> jpegSize(const std::string& jpeg) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+  for (size_t i = 2; i + 9 < jpeg.size(); i += 2 + (byte(i + 2) << 8 | byte(i + 3))) {
+    if (byte(i) != 0xFF) break;
+    if (byte(i + 1) >= 0xC0 && byte(i + 1) <= 0xC3) return {byte(i + 7) << 8 | byte(i + 8), byte(i + 5) << 8 | byte(i + 6)};
+  }
+  return {0, 0};
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ShippedSkinsFillThePictureBox) {
+  start();
+  ui::Rect box = window().get("图片框1").rect();
+  for (int n = 0; n <= 3; ++n) {
+    std::ifstream file(std::filesystem::path(ORVANTA_SOURCE_DIR) / "resources" / "界面图片" / (std::to_string(n) + ".jpg"),
+                       std::ios::binary);
+    std::string jpeg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(jpegSize(jpeg), std::make_pair(box.width, box.height)) << n << ".jpg";
+  }
 }
 
 TEST_F(MainWindowTest, WithoutSkinFilesTheBuiltInPictureShows) {
