@@ -3,6 +3,7 @@
 #include "common/lenient_number.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sqlite3.h>
 #include <system_error>
 #include <unistd.h>
@@ -71,7 +72,8 @@ std::string describe(const fs::path& file, std::string_view what) {
   return "命令库文件“" + file.string() + "”" + std::string(what);
 }
 
-// Decimal text for an integer field: "" is 0, a fraction is dropped, anything else is refused.
+// Decimal text for an integer field: "" is 0, a fraction is dropped; anything else, and a
+// number that an int cannot hold, is refused.
 bool parseInteger(std::string_view text, long long& value) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -82,7 +84,14 @@ bool parseInteger(std::string_view text, long long& value) {
                     (point == std::string_view::npos || allDigits(digits.substr(point + 1))) &&
                     digits != ".";
   if (!wellFormed || (digits.empty() && !text.empty())) return false;
-  value = static_cast<long long>(common::textToNumber(text));
+  std::string_view whole = digits.substr(0, point);
+  int number = 0;
+  if (!whole.empty()) {
+    std::string signedWhole = (text.starts_with('-') ? "-" : "") + std::string(whole);
+    auto [end, ec] = std::from_chars(signedWhole.data(), signedWhole.data() + signedWhole.size(), number);
+    if (ec != std::errc()) return false;
+  }
+  value = number;
   return true;
 }
 

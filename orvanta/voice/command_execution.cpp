@@ -3,16 +3,12 @@
 #include "common/lenient_number.h"
 #include "common/numbered_file.h"
 
-#include <cmath>
-
 namespace orvanta {
 
 namespace {
 
 constexpr int kVirtualKeyControl = 17;
 constexpr int kVirtualKeyV = 86;
-
-int wholeNumber(double value) { return static_cast<int>(std::trunc(value)); }
 
 bool isType(double value, CommandType type) { return common::sameNumber(value, static_cast<int>(type)); }
 
@@ -24,15 +20,7 @@ bool CommandExecution::executeCommand(const CommandLibrary& library, int k) {
     services_.shell.open(library.readField(CommandField::执行));
     return true;
   }
-  if (isType(type, CommandType::MouseClick)) {
-    int kind = wholeNumber(library.readNumber(CommandField::点击类型));
-    bool right = kind == static_cast<int>(ClickKind::RightSingle) || kind == static_cast<int>(ClickKind::RightDouble);
-    bool twice = kind == static_cast<int>(ClickKind::LeftDouble) || kind == static_cast<int>(ClickKind::RightDouble);
-    services_.input.click({wholeNumber(library.readNumber(CommandField::横坐标)),
-                           wholeNumber(library.readNumber(CommandField::纵坐标))},
-                          right ? platform::MouseButton::Right : platform::MouseButton::Left, twice ? 2 : 1);
-    return true;
-  }
+  if (isType(type, CommandType::MouseClick)) return clickRecord(library);
   if (isType(type, CommandType::KeyCombination)) return pressKeyRecord(library);
   if (isType(type, CommandType::TypeText)) {
     services_.clipboard.setText(library.readField(CommandField::执行));
@@ -43,13 +31,28 @@ bool CommandExecution::executeCommand(const CommandLibrary& library, int k) {
   return false;
 }
 
+// A number no int can hold (only a hand-made library has one) refuses the record: nothing is
+// clicked or pressed, as for a key record without a valid combination.
+bool CommandExecution::clickRecord(const CommandLibrary& library) {
+  auto kind = common::wholeNumber(library.readNumber(CommandField::点击类型));
+  auto x = common::wholeNumber(library.readNumber(CommandField::横坐标));
+  auto y = common::wholeNumber(library.readNumber(CommandField::纵坐标));
+  if (!kind || !x || !y) return false;
+  bool right = *kind == static_cast<int>(ClickKind::RightSingle) || *kind == static_cast<int>(ClickKind::RightDouble);
+  bool twice = *kind == static_cast<int>(ClickKind::LeftDouble) || *kind == static_cast<int>(ClickKind::RightDouble);
+  services_.input.click({*x, *y}, right ? platform::MouseButton::Right : platform::MouseButton::Left, twice ? 2 : 1);
+  return true;
+}
+
 bool CommandExecution::pressKeyRecord(const CommandLibrary& library) {
-  auto key = [&](CommandField field) { return wholeNumber(library.readNumber(field)); };
-  int first = key(CommandField::第一键), second = key(CommandField::第二键), third = key(CommandField::第三键);
+  auto first = common::wholeNumber(library.readNumber(CommandField::第一键));
+  auto second = common::wholeNumber(library.readNumber(CommandField::第二键));
+  auto third = common::wholeNumber(library.readNumber(CommandField::第三键));
+  if (!first || !second || !third) return false;
   std::vector<int> keys;
-  if (second == kNoKey && third == kNoKey) keys = {first};
-  else if (third == kNoKey) keys = {first, second};
-  else if (first != kNoKey && second != kNoKey) keys = {first, second, third};
+  if (*second == kNoKey && *third == kNoKey) keys = {*first};
+  else if (*third == kNoKey) keys = {*first, *second};
+  else if (*first != kNoKey && *second != kNoKey) keys = {*first, *second, *third};
   else return false; // no valid combination: nothing is pressed
   services_.input.pressKeys(keys);
   return true;

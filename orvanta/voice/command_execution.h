@@ -34,6 +34,7 @@ public:
   bool programEnded() const { return programEnded_; }
 
 private:
+  bool clickRecord(const CommandLibrary& library);
   bool pressKeyRecord(const CommandLibrary& library);
   void askThenRequest(const char* question, platform::PowerAction action);
   void saveSnapshot();

@@ -55,7 +55,7 @@ TEST_F(LibraryTest, FieldsReadAndWrite) {
 
   struct Case {
     CommandField field;
-    const char* value;
+    std::string value;
     bool accepted;
     const char* stored;
   } cases[] = {
@@ -63,6 +63,8 @@ TEST_F(LibraryTest, FieldsReadAndWrite) {
       {CommandField::纵坐标, " 7.9 ", true, "7"},   {CommandField::点击类型, "", true, "0"},
       {CommandField::第三键, "abc", false, "-1"},   {CommandField::第三键, "1x", false, "-1"},
       {CommandField::第三键, ".", false, "-1"},     {CommandField::语音命令, " 带空格 ", true, " 带空格 "},
+      {CommandField::第三键, "2147483648", false, "-1"},           {CommandField::第三键, "-99999999999.5", false, "-1"},
+      {CommandField::第三键, "1" + std::string(400, '0'), false, "-1"}, {CommandField::横坐标, "-2147483648.9", true, "-2147483648"},
       {CommandField::执行, "C:\\路径 'with' \"quotes\"; drop", true, "C:\\路径 'with' \"quotes\"; drop"},
   };
   for (const auto& c : cases) {

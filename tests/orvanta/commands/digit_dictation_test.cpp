@@ -14,6 +14,8 @@ TEST(DictationNumbers, Ranges) {
   EXPECT_EQ(numbers(9, 1, 1), Numbers{"9"}) << "the first number is always there";
   EXPECT_EQ(numbers(-2, 2, 2), (Numbers{"-2", "0", "2"}));
   EXPECT_EQ(numbers(1, 10000, 1).size(), 10000u);
+  EXPECT_EQ(numbers(0.00001, 0.00003, 0.00001), (Numbers{"0.00001", "0.00002", "0.00003"})) << "never 1e-05";
+  EXPECT_EQ(numbers(1e15 + 0.5, 0, 1), Numbers{"1000000000000000"}) << "never 1e+15";
 }
 
 TEST(DictationNumbers, RefusesRangesThatNeverEndOrAreTooLarge) {

@@ -1,6 +1,7 @@
 #include "tests/orvanta/voice_fixture.h"
 
 #include <fstream>
+#include <sqlite3.h>
 
 using orvanta::CommandRecord;
 using testing_support::VoiceTest;
@@ -34,6 +35,34 @@ TEST_F(ExecutionTest, KeyRecords) {
     EXPECT_EQ(lastResult, !cases[i].pressed.empty()) << i;
     EXPECT_EQ(fakes.input.keyPresses.empty() ? std::vector<int>{} : fakes.input.keyPresses[0], cases[i].pressed) << i;
   }
+}
+
+TEST_F(ExecutionTest, NumbersNoIntCanHoldRefuseTheRecord) {
+  struct Case {
+    int type;
+    const char* column;
+    const char* value; // as a hand-made library holds it
+  } cases[] = {
+      {2, "横坐标", "1e300"},       {2, "纵坐标", "-1e300"},       {2, "点击类型", "99999999999"},
+      {3, "第一键", "1e20"},        {3, "第三键", "-99999999999"}, {3, "第二键", "'9e99'"},
+  };
+  std::vector<CommandRecord> records;
+  for (const auto& c : cases) records.push_back({c.type, "坏数" + std::to_string(records.size()), "", 10, 10, 0, 17, -1, -1});
+  start(records);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "命令库.vdb").c_str(), &db), SQLITE_OK);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string sql = "UPDATE \"命令\" SET \"" + std::string(cases[i].column) + "\" = " + cases[i].value +
+                      " WHERE rowid = " + std::to_string(100 + i);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(db);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    run(100 + static_cast<int>(i));
+    EXPECT_FALSE(lastResult) << cases[i].column << " = " << cases[i].value;
+  }
+  EXPECT_TRUE(fakes.input.clicks.empty());
+  EXPECT_TRUE(fakes.input.keyPresses.empty());
 }
 
 TEST_F(ExecutionTest, OpenClickAndTypeRecords) {
