@@ -74,9 +74,7 @@ MainWindow::MainWindow(ui::Toolkit& toolkit, ProgramState& state, const platform
                        std::filesystem::path programFolder)
     : toolkit_(toolkit), state_(state), services_(services), programFolder_(std::move(programFolder)),
       settings_(programFolder_), window_(toolkit_.createWindow(mainWindowDesign())),
-      controls_(std::make_unique<Controls>(*window_)), engineDownload_(toolkit, [this](const std::string& address) {
-        services_.shell.open(address);
-      }) {
+      controls_(std::make_unique<Controls>(*window_)), engineDownload_(toolkit, services.shell) {
   bindEvents();
 }
 

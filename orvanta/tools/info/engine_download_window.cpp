@@ -9,7 +9,10 @@ std::unique_ptr<ui::Window> EngineDownloadWindow::build() {
   for (const auto& control : window->controls()) {
     auto* link = dynamic_cast<ui::HyperLink*>(control.get());
     if (!link || link->link().empty()) continue;
-    link->on(ui::Event::Clicked, [this, link] { openAddress_(link->link()); });
+    link->on(ui::Event::Clicked, [this, link] {
+      if (link->link() == installGuideLink()) shell_.openHelpPage(kInstallGuidePage);
+      else shell_.open(link->link());
+    });
   }
   return window;
 }

@@ -1,22 +1,18 @@
 #pragma once
-// The window that tells where to get the speech engine and voices; its links open in the
-// browser.
+// The window that tells which packages bring the speech engines and how to install them; its
+// links open the packages' pages and the installation guide in the browser.
 
 #include "orvanta/voice/tool_window.h"
+#include "platform/shell.h"
 #include "ui/toolkit.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 
 namespace orvanta {
 
 class EngineDownloadWindow : public ToolWindow {
 public:
-  using OpenAddress = std::function<void(const std::string& address)>;
-
-  EngineDownloadWindow(ui::Toolkit& toolkit, OpenAddress openAddress)
-      : toolkit_(toolkit), openAddress_(std::move(openAddress)) {}
+  EngineDownloadWindow(ui::Toolkit& toolkit, platform::Shell& shell) : toolkit_(toolkit), shell_(shell) {}
 
   void open() override;
   // A modal copy: returns when the user closes it.
@@ -26,7 +22,7 @@ private:
   std::unique_ptr<ui::Window> build();
 
   ui::Toolkit& toolkit_;
-  OpenAddress openAddress_;
+  platform::Shell& shell_;
   std::unique_ptr<ui::Window> window_;
 };
 

@@ -2,43 +2,48 @@
 
 #include "orvanta/tools/info/web_hosts.h"
 
+#include <string>
+#include <vector>
+
 namespace orvanta {
 
 namespace {
 
+// The links lie over the blank lines of this text, so its lines keep their places.
 constexpr const char* kInstructions =
     "\r\n"
-    "        本软件需要微软语音识别引擎支持，否则将不能进行识别！如果没有安装该\r\n"
+    "        本软件用 PocketSphinx 识别语音、用 eSpeak NG 朗读，需要系统里装有下列\r\n"
     "\r\n"
-    "    引擎，单击开始控制菜单将会提示你。程序若没有检测到语音引擎，请按照以下\r\n"
+    "    软件包，否则将不能进行识别！如果没有安装，单击开始控制菜单将会提示你。\r\n"
     "\r\n"
-    "    步骤下载并进行安装：\r\n"
+    "    请按照以下步骤安装：\r\n"
     "\r\n"
     "    \r\n"
     "\r\n"
     "\r\n"
     "\r\n"
     "\r\n"
-    "        下载完后,请先双击(再点击Unzip)解压缩,然后运行解压缩的的setup.exe\r\n"
+    "        这些软件包都在 Debian 12 的官方软件源里。在终端里运行下面这一条命令\r\n"
     "\r\n"
-    "    或者Microsoft Speech  SDK 5.1.msi进行安装.\r\n"
+    "    (需要管理员密码)，就能一次装好两步的全部软件包：\r\n"
     "\r\n"
-    "        ★★★注意:请先安装完这一步以后,再执行第二步.★★★\r\n"
+    "    sudo apt-get install espeak-ng espeak-ng-data pocketsphinx-en-us rime-data-pinyin-simp\r\n"
     "\r\n"
     "\r\n"
     "\r\n"
     "          \r\n"
     "\r\n"
     "\r\n"
-    "       下载完后,请先双击(再点击Unzip)解压缩,然后运行解压缩的LangPack文件夹\r\n"
     "\r\n"
-    "    中的 setup.exe或者 Microsoft Speech SDK 5.1 Language Pack.msi 进行安装.\r\n"
+    "       只说英文命令时可以不装拼音数据；中文命令要靠它读出拼音才能识别。\r\n"
     "\r\n"
-    "    安装完后,重新运行本软件即可.\r\n"
+    "    详细的说明和检查办法见安装指南。\r\n"
+    "\r\n"
+    "    安装完后,重新运行本软件,单击开始控制菜单即可.\r\n"
     "\r\n"
     "    ～～～～～～～～～～～～～～～～～～～～～～～～～～～～～～～～～～\r\n"
     "   \r\n"
-    "    下列语音库是当前最好的合成语音，用于电脑朗读，几可乱真。你喜欢就下载：\r\n"
+    "    下列软件包提供本软件朗读与识别所用的全部数据，点击可查看它们的说明：\r\n"
     "\r\n"
     "   \r\n"
     "\r\n"
@@ -48,39 +53,45 @@ struct Link {
   const char* name;
   const char* caption;
   ui::Rect rect;
-  std::string address; // empty: a heading
+  std::string package;  // its page on the package site
+  std::string helpPage; // or a page of the program's help; neither: a heading
 };
 
 std::vector<Link> links() {
-  using namespace hosts;
-  auto at = [](std::string_view host, const char* path) { return std::string(host) + path; };
   return {
-      {"超级链接框4", "第一步：安装英文识别引擎：speechsdk51.exe   (任选一个下载)", {46, 114, 498, 30}, ""},
-      {"超级链接框3", "下载地址1", {120, 152, 100, 30}, at(kSpeechVendor, "/download/speechSDK/SDK/5.1/WXP/EN-US/speechsdk51.exe")},
-      {"超级链接框2", "下载地址2", {236, 152, 100, 30}, at(kMirror1, "/edown/speech/speechsdk51.exe")},
-      {"超级链接框1", "下载地址3", {352, 152, 100, 30}, at(kMirror2, "/speechsoft/speechsdk51.exe")},
-      {"超级链接框5", " 第二步：安装中文识别补丁：speechsdk51langpack.exe   (任选一个下载)", {66, 294, 510, 30}, ""},
-      {"超级链接框8", "下载地址1", {120, 330, 100, 30},
-       at(kSpeechVendor, "/download/speechSDK/SDK/5.1/WXP/EN-US/speechsdk51LangPack.exe")},
-      {"超级链接框6", "下载地址2", {236, 330, 100, 30}, at(kMirror1, "/edown/speech/speechsdk51langpack.exe")},
-      {"超级链接框7", "下载地址3", {352, 330, 100, 30}, at(kMirror2, "/speechsoft/SpeechSDK51LangPack.exe")},
-      {"超级链接框9", "中文真人女声 Lily 语音库 476M", {69, 532, 224, 30}, at(kVoiceDownloads, "/down/mylink.asp?ss=NVLily")},
-      {"超级链接框10", "中文真人男声 Wang 语音库 192M", {325, 532, 224, 30}, at(kVoiceDownloads, "/down/mylink.asp?ss=NVWang")},
-      {"超级链接框11", "英文真人女声 kate 语音库 224M", {69, 572, 224, 30}, at(kVoiceDownloads, "/down/mylink.asp?ss=NVKate")},
-      {"超级链接框12", "英文真人男声 Paul 语音库 223M", {325, 572, 224, 30}, at(kVoiceDownloads, "/down/mylink.asp?ss=NVPaul")},
+      {"超级链接框4", "第一步：语音合成与英文识别：espeak-ng、pocketsphinx-en-us", {46, 114, 498, 30}, "", ""},
+      {"超级链接框3", "语音合成", {120, 152, 100, 30}, "espeak-ng", ""},
+      {"超级链接框2", "识别模型", {236, 152, 100, 30}, "pocketsphinx-en-us", ""},
+      {"超级链接框1", "安装指南", {352, 152, 100, 30}, "", kInstallGuidePage},
+      {"超级链接框5", " 第二步：中文识别所需的拼音数据：rime-data-pinyin-simp", {66, 294, 510, 30}, "", ""},
+      {"超级链接框8", "拼音数据", {120, 330, 100, 30}, "rime-data-pinyin-simp", ""},
+      {"超级链接框6", "合成语音", {236, 330, 100, 30}, "espeak-ng-data", ""},
+      {"超级链接框7", "安装指南", {352, 330, 100, 30}, "", kInstallGuidePage},
+      {"超级链接框9", "语音合成引擎 espeak-ng", {69, 532, 224, 30}, "espeak-ng", ""},
+      {"超级链接框10", "普通话与英文语音 espeak-ng-data", {325, 532, 224, 30}, "espeak-ng-data", ""},
+      {"超级链接框11", "识别模型 pocketsphinx-en-us", {69, 572, 224, 30}, "pocketsphinx-en-us", ""},
+      {"超级链接框12", "拼音数据 rime-data-pinyin-simp", {325, 572, 224, 30}, "rime-data-pinyin-simp", ""},
   };
 }
 
+std::string packagePage(const std::string& package) { return std::string(hosts::kDebianPackages) + "/" + package; }
+
 } // namespace
+
+std::string installGuideLink() { return std::string("help/") + kInstallGuidePage + ".htm"; }
 
 ui::WindowDesign engineDownloadWindowDesign() {
   ui::WindowDesign w =
       ui::hiddenWindowDesign("engine download window", "语音识别引擎下载提示:", {50, 50, 646, 654}, ui::Border::Fixed);
   w.controls.push_back({.kind = ui::ControlKind::EditBox, .name = "编辑框1", .caption = kInstructions,
                         .rect = {8, 8, 622, 608}, .multiLine = true, .readOnly = true});
-  for (const Link& link : links())
+  for (const Link& link : links()) {
+    std::string target = !link.package.empty()    ? packagePage(link.package)
+                         : !link.helpPage.empty() ? installGuideLink()
+                                                  : "";
     w.controls.push_back({.kind = ui::ControlKind::HyperLink, .name = link.name, .caption = link.caption,
-                          .rect = link.rect, .link = link.address});
+                          .rect = link.rect, .link = target});
+  }
   return w;
 }
 

@@ -6,9 +6,7 @@
 
 namespace orvanta::hosts {
 
-inline constexpr std::string_view kSpeechVendor = "http://download.microsoft.com";
-inline constexpr std::string_view kMirror1 = "http://down.orvanta.cn";
-inline constexpr std::string_view kMirror2 = "http://soft.orvanta.cn";
-inline constexpr std::string_view kVoiceDownloads = "http://voice.orvanta.cn";
+// The package pages of the Debian release the program is built for: kDebianPackages + "/" + name.
+inline constexpr std::string_view kDebianPackages = "https://packages.debian.org/bookworm";
 
 } // namespace orvanta::hosts

@@ -2,6 +2,7 @@
 
 #include "orvanta/settings/settings_table.h"
 #include "orvanta/shell/start_rules.h"
+#include "orvanta/tools/info/engine_download_window_design.h"
 #include "platform/fake/fake_services.h"
 #include "speech/fake/fake_synthesizer.h"
 #include "tests/support/temp_folder.h"
@@ -351,10 +352,16 @@ TEST_F(MainWindowTest, EngineDownloadWindowLinksOpenThroughTheShell) {
   ASSERT_NE(hints, nullptr);
   EXPECT_EQ(hints->caption(), "语音识别引擎下载提示:");
   EXPECT_TRUE(hints->isVisible());
-  hints->get("超级链接框9").click();
-  hints->get("超级链接框4").click(); // a heading opens nothing
-  ASSERT_EQ(fakes.shell.opened.size(), 1u);
-  EXPECT_NE(fakes.shell.opened[0].find("/down/mylink.asp?ss=NVLily"), std::string::npos);
+  EXPECT_NE(hints->get<ui::EditBox>("编辑框1").text().find(
+                "sudo apt-get install espeak-ng espeak-ng-data pocketsphinx-en-us rime-data-pinyin-simp"),
+            std::string::npos);
+  for (const char* link : {"超级链接框4", "超级链接框3", "超级链接框5", "超级链接框8", "超级链接框1"})
+    hints->get(link).click(); // headings open nothing
+  EXPECT_EQ(fakes.shell.opened, (std::vector<std::string>{"https://packages.debian.org/bookworm/espeak-ng",
+                                                          "https://packages.debian.org/bookworm/rime-data-pinyin-simp"}));
+  EXPECT_EQ(fakes.shell.helpPages, std::vector<std::string>{"安装指南"});
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ORVANTA_SOURCE_DIR) / "resources" / "help" /
+                                               (std::string(kInstallGuidePage) + ".htm")));
 }
 
 TEST_F(MainWindowTest, OpeningTheEngineDownloadWindowAgainBringsBackTheSameOne) {
