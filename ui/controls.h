@@ -48,10 +48,20 @@ private:
   TextStyle textStyle_;
 };
 
-// Label, transparent label, group box, button: a caption and nothing more.
-using Label = Control;
-using Button = Control;
-using GroupBox = Control;
+// Label (also the transparent label), group box, button: a caption and nothing more. Each kind
+// has a type of its own, so that Window::get<T> finds a control of another kind out.
+class Label : public Control {
+public:
+  using Control::Control;
+};
+class Button : public Control {
+public:
+  using Control::Control;
+};
+class GroupBox : public Control {
+public:
+  using Control::Control;
+};
 
 class HyperLink : public Control {
 public:
@@ -78,7 +88,11 @@ public:
 private:
   bool checked_;
 };
-using RadioButton = CheckBox;
+// A radio button is a check box whose group the window keeps.
+class RadioButton : public CheckBox {
+public:
+  using CheckBox::CheckBox;
+};
 
 class EditBox : public Control {
 public:
@@ -122,9 +136,19 @@ private:
   std::vector<int> data_;
   int selection_;
 };
-using ListBox = ItemControl;
-using ComboBox = ItemControl;
-using TabControl = ItemControl; // items are the page captions, the selection the page shown
+class ListBox : public ItemControl {
+public:
+  using ItemControl::ItemControl;
+};
+class ComboBox : public ItemControl {
+public:
+  using ItemControl::ItemControl;
+};
+// Items are the page captions, the selection the page shown.
+class TabControl : public ItemControl {
+public:
+  using ItemControl::ItemControl;
+};
 
 class ReportList : public Control {
 public:

@@ -10,13 +10,17 @@ namespace {
 
 std::unique_ptr<Control> makeControl(const ControlDesign& d) {
   switch (d.kind) {
+  case ControlKind::Label:
+  case ControlKind::TransparentLabel: return std::make_unique<Label>(d);
+  case ControlKind::Button: return std::make_unique<Button>(d);
+  case ControlKind::GroupBox: return std::make_unique<GroupBox>(d);
   case ControlKind::HyperLink: return std::make_unique<HyperLink>(d);
-  case ControlKind::CheckBox:
-  case ControlKind::RadioButton: return std::make_unique<CheckBox>(d);
+  case ControlKind::CheckBox: return std::make_unique<CheckBox>(d);
+  case ControlKind::RadioButton: return std::make_unique<RadioButton>(d);
   case ControlKind::EditBox: return std::make_unique<EditBox>(d);
-  case ControlKind::ListBox:
-  case ControlKind::ComboBox:
-  case ControlKind::TabControl: return std::make_unique<ItemControl>(d);
+  case ControlKind::ListBox: return std::make_unique<ListBox>(d);
+  case ControlKind::ComboBox: return std::make_unique<ComboBox>(d);
+  case ControlKind::TabControl: return std::make_unique<TabControl>(d);
   case ControlKind::ReportList: return std::make_unique<ReportList>(d);
   case ControlKind::Slider: return std::make_unique<Slider>(d);
   case ControlKind::StatusBar: return std::make_unique<StatusBar>(d);

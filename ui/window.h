@@ -19,8 +19,9 @@ public:
 
   const WindowDesign& design() const { return design_; }
 
-  // The control with this design name, as the type its kind has. A name the design lacks, or
-  // the wrong type, is a programming error and throws std::logic_error.
+  // The control with this design name, as the type its kind has (or a base of it: Control,
+  // ItemControl, CheckBox for a radio button). A name the design lacks, or a type of another
+  // kind, is a programming error and throws std::logic_error.
   template <class T = Control>
   T& get(std::string_view name) const {
     auto* typed = dynamic_cast<T*>(&control(name));

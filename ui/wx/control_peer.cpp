@@ -34,16 +34,16 @@ std::unique_ptr<ControlPeer> makeControlPeer(Control& control, wxWindow* parent,
   case ControlKind::Label:
   case ControlKind::TransparentLabel: return makeLabelPeer(control, parent);
   case ControlKind::HyperLink: return makeHyperLinkPeer(dynamic_cast<HyperLink&>(control), parent, lifetime);
-  case ControlKind::Button: return makeButtonPeer(control, parent, lifetime);
+  case ControlKind::Button: return makeButtonPeer(dynamic_cast<Button&>(control), parent, lifetime);
   case ControlKind::CheckBox: return makeCheckBoxPeer(dynamic_cast<CheckBox&>(control), parent, lifetime);
-  case ControlKind::RadioButton: return makeRadioButtonPeer(dynamic_cast<CheckBox&>(control), parent, lifetime);
+  case ControlKind::RadioButton: return makeRadioButtonPeer(dynamic_cast<RadioButton&>(control), parent, lifetime);
   case ControlKind::EditBox: return makeEditBoxPeer(dynamic_cast<EditBox&>(control), parent, lifetime);
-  case ControlKind::ListBox: return makeListBoxPeer(dynamic_cast<ItemControl&>(control), parent, lifetime);
-  case ControlKind::ComboBox: return makeComboBoxPeer(dynamic_cast<ItemControl&>(control), parent, lifetime);
+  case ControlKind::ListBox: return makeListBoxPeer(dynamic_cast<ListBox&>(control), parent, lifetime);
+  case ControlKind::ComboBox: return makeComboBoxPeer(dynamic_cast<ComboBox&>(control), parent, lifetime);
   case ControlKind::ReportList: return makeReportListPeer(dynamic_cast<ReportList&>(control), parent, lifetime);
   case ControlKind::Slider: return makeSliderPeer(dynamic_cast<Slider&>(control), parent, lifetime);
-  case ControlKind::TabControl: return makeTabControlPeer(dynamic_cast<ItemControl&>(control), parent, lifetime);
-  case ControlKind::GroupBox: return makeGroupBoxPeer(control, parent);
+  case ControlKind::TabControl: return makeTabControlPeer(dynamic_cast<TabControl&>(control), parent, lifetime);
+  case ControlKind::GroupBox: return makeGroupBoxPeer(dynamic_cast<GroupBox&>(control), parent);
   case ControlKind::PictureBox: return makePictureBoxPeer(dynamic_cast<PictureBox&>(control), parent, lifetime);
   case ControlKind::StatusBar: return makeStatusBarPeer(dynamic_cast<StatusBar&>(control), parent, lifetime);
   case ControlKind::HtmlBrowser: return makeHtmlBrowserPeer(dynamic_cast<HtmlBrowser&>(control), parent);
