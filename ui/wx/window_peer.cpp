@@ -117,12 +117,24 @@ void WindowPeer::bindFrameEvents() {
   });
   bindWhileAlive(*frame_, wxEVT_MOVE, lifetime_, [this](wxMoveEvent& event) {
     event.Skip();
-    reportRect();
+    if (!keepDesignedPlace()) reportRect();
   });
   bindWhileAlive(*frame_, wxEVT_SIZE, lifetime_, [this](wxSizeEvent& event) {
     event.Skip();
     reportRect();
   });
+}
+
+// wxGTK maps a new frame only once the window manager has told it the size of its decoration,
+// and a window manager may then place it by its own rules (openbox puts it at the top left).
+// The first place the frame is given on screen is therefore corrected to the model's.
+bool WindowPeer::keepDesignedPlace() {
+  if (!awaitingPlacement_ || !frame_->IsShownOnScreen()) return false;
+  awaitingPlacement_ = false;
+  const Rect& r = model_.rect();
+  if (frame_->GetPosition() == wxPoint(r.left, r.top)) return false;
+  frame_->Move(r.left, r.top);
+  return true;
 }
 
 // Where the frame is now, moved by the user or the window manager. The model follows without
@@ -169,7 +181,9 @@ void WindowPeer::update(Aspect aspect) {
 void WindowPeer::showFrame() {
   const Lifetime alive = lifetime_;
   model_.raiseCreatedOnce(); // may close the window, or destroy its model
-  if (*alive && frame_ && model_.isVisible()) frame_->Show();
+  if (!*alive || !frame_ || !model_.isVisible()) return;
+  if (!everShown_) awaitingPlacement_ = everShown_ = true;
+  frame_->Show();
 }
 
 void WindowPeer::runModal() {

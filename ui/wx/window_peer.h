@@ -40,6 +40,7 @@ private:
   void reportFocus(wxWindow& widget, const std::string& name);
   void bindFrameEvents();
   void reportRect();
+  bool keepDesignedPlace();
   void close();
   void tearDown();
 
@@ -52,6 +53,8 @@ private:
   std::unique_ptr<MenuBarPeer> menus_;
   wxGUIEventLoop* modalLoop_ = nullptr;
   bool syncingRect_ = false; // the frame's place is being passed between frame and model
+  bool everShown_ = false;
+  bool awaitingPlacement_ = false; // shown for the first time, not yet placed on screen
 };
 
 } // namespace ui::wx
