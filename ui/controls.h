@@ -33,6 +33,9 @@ public:
   void setVisible(bool visible) { set(visible_, visible, Aspect::Visible); }
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { set(enabled_, enabled, Aspect::Enabled); }
+  // A Windows colour value 0x00BBGGRR; -1: the default colour.
+  int textColour() const { return textStyle_.colour; }
+  void setTextColour(int colour) { set(textStyle_.colour, colour, Aspect::TextColour); }
 
   void click() { raise(Event::Clicked); }
 

@@ -12,7 +12,7 @@ enum class Event {
   Activated,
   Deactivated,
   Clicked,        // button, check box, radio button, menu item, hyperlink, tray single click
-  DoubleClicked,  // list row, tray icon (left button)
+  DoubleClicked,  // list row, label, tray icon (left button)
   Changed,        // selection or content changed (list, combo, edit box, tab page)
   SliderMoved,
   TimerTick,

@@ -1,5 +1,6 @@
 #include "ui/wx/control_peer.h"
 
+#include "ui/wx/image.h"
 #include "ui/wx/text.h"
 
 namespace ui::wx {
@@ -15,6 +16,10 @@ void ControlPeer::update(Aspect aspect) {
   }
   case Aspect::Visible: widget_->Show(control_.isVisible()); break;
   case Aspect::Enabled: widget_->Enable(control_.isEnabled()); break;
+  case Aspect::TextColour:
+    showTextColour(control_, *widget_);
+    widget_->Refresh();
+    break;
   default: break;
   }
 }
@@ -27,12 +32,18 @@ void ControlPeer::showCaption() {
 void applyCommonState(const Control& control, wxWindow& widget) {
   if (!control.isVisible()) widget.Hide();
   if (!control.isEnabled()) widget.Disable();
+  if (control.textColour() >= 0) showTextColour(control, widget);
+}
+
+void showTextColour(const Control& control, wxWindow& widget) {
+  widget.SetForegroundColour(control.textColour() >= 0 ? toWxColour(static_cast<Colour>(control.textColour()))
+                                                       : wxNullColour);
 }
 
 std::unique_ptr<ControlPeer> makeControlPeer(Control& control, wxWindow* parent, const Lifetime& lifetime) {
   switch (control.kind()) {
   case ControlKind::Label:
-  case ControlKind::TransparentLabel: return makeLabelPeer(control, parent);
+  case ControlKind::TransparentLabel: return makeLabelPeer(control, parent, lifetime);
   case ControlKind::HyperLink: return makeHyperLinkPeer(dynamic_cast<HyperLink&>(control), parent, lifetime);
   case ControlKind::Button: return makeButtonPeer(dynamic_cast<Button&>(control), parent, lifetime);
   case ControlKind::CheckBox: return makeCheckBoxPeer(dynamic_cast<CheckBox&>(control), parent, lifetime);

@@ -20,7 +20,7 @@ public:
   // Where the controls that name this one as their parent live.
   virtual wxWindow* childParent(int /*tabPage*/) const { return widget_; }
 
-  // Caption, place, visibility and enabled state; kinds add their own aspects.
+  // Caption, place, visibility, enabled state and text colour; kinds add their own aspects.
   void update(Aspect aspect) override;
   // The window is closing: stop whatever runs on its own.
   virtual void stop() {}
@@ -37,7 +37,7 @@ private:
 std::unique_ptr<ControlPeer> makeControlPeer(Control& control, wxWindow* parent, const Lifetime& lifetime);
 
 // The peers of the kinds, one file each.
-std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent);
+std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeHyperLinkPeer(HyperLink& link, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeButtonPeer(Button& button, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeCheckBoxPeer(CheckBox& box, wxWindow* parent, const Lifetime& lifetime);
@@ -58,7 +58,8 @@ std::unique_ptr<ControlPeer> makeTimerPeer(Timer& timer, const Lifetime& lifetim
 inline wxPoint designedPosition(const Control& c) { return {c.rect().left, c.rect().top}; }
 inline wxSize designedSize(const Control& c) { return {c.rect().width, c.rect().height}; }
 
-// Sets the state every kind shares (visibility, enabled) on a new widget.
+// Sets the state every kind shares (visibility, enabled, text colour) on a new widget.
 void applyCommonState(const Control& control, wxWindow& widget);
+void showTextColour(const Control& control, wxWindow& widget);
 
 } // namespace ui::wx

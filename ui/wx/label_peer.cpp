@@ -18,7 +18,10 @@ public:
     widget->Hide();
     canvas.addOverlay(label, *widget);
   }
-  void update(Aspect) override { canvas_.Refresh(); }
+  void update(Aspect aspect) override {
+    if (aspect == Aspect::TextColour) showTextColour(control(), *widget());
+    canvas_.Refresh();
+  }
 
 private:
   Canvas& canvas_;
@@ -26,7 +29,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent) {
+std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent, const Lifetime& lifetime) {
   const TextStyle& style = label.textStyle();
   auto* widget = new wxStaticText(parent, wxID_ANY, toWx(label.caption()), designedPosition(label), designedSize(label),
                                   wxST_NO_AUTORESIZE | (style.alignRight ? wxALIGN_RIGHT : 0));
@@ -36,11 +39,11 @@ std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent) {
     if (style.bold) font.MakeBold();
     widget->SetFont(font);
   }
-  if (style.colour >= 0)
-    widget->SetForegroundColour(wxColour(style.colour & 0xFF, style.colour >> 8 & 0xFF, style.colour >> 16 & 0xFF));
+  showTextColour(label, *widget);
   if (auto* canvas = dynamic_cast<Canvas*>(parent); canvas && label.kind() == ControlKind::TransparentLabel)
     return std::make_unique<OverlayLabelPeer>(label, widget, *canvas);
   applyCommonState(label, *widget);
+  bindWhileAlive(*widget, wxEVT_LEFT_DCLICK, lifetime, [&label](wxMouseEvent&) { label.raise(Event::DoubleClicked); });
   return std::make_unique<ControlPeer>(label, widget);
 }
 

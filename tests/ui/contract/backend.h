@@ -35,6 +35,8 @@ public:
   virtual void focus(ui::Window& window, std::string_view control) = 0;
   // The user presses a key (a Windows virtual-key code) in the active window.
   virtual void pressKey(ui::Window& window, int virtualKey, bool control = false) = 0;
+  // The user double-clicks the control with the left button.
+  virtual void doubleClick(ui::Window& window, std::string_view control) = 0;
   // The user presses the window's close box.
   virtual void pressCloseBox(ui::Window& window) = 0;
   // The user clicks the menu item in its open menu.
@@ -52,6 +54,8 @@ public:
   virtual bool opens(ui::MenuItem& menu) = 0;
   // The lines a list box shows.
   virtual std::vector<std::string> listLines(ui::Window& window, std::string_view list) = 0;
+  // The colour the control's text is drawn in (0x00BBGGRR), or -1 for the default one.
+  virtual int textColour(ui::Window& window, std::string_view control) = 0;
 };
 
 std::unique_ptr<Backend> makeFakeBackend();

@@ -25,4 +25,31 @@ TEST_P(Contract, ControlsAreReachedAsTheirOwnKindOnly) {
   EXPECT_THROW(window->get<ui::EditBox>("没有这个"), std::logic_error);
 }
 
+TEST_P(Contract, TextColourChangesWhileTheWindowIsOpen) {
+  ui::WindowDesign design = form("main window");
+  design.controls.push_back({.kind = ui::ControlKind::Label, .name = "标签1", .caption = "你好", .rect = {270, 140, 60, 24},
+                             .textStyle = {.colour = 0x00FF00}});
+  auto window = open(design);
+  EXPECT_EQ(user().textColour(*window, "标签1"), 0x00FF00);
+  EXPECT_EQ(user().textColour(*window, "编辑框1"), -1);
+  window->get("编辑框1").setTextColour(0x0000FF);
+  window->get("标签1").setTextColour(0xFF0000);
+  settle();
+  EXPECT_EQ(user().textColour(*window, "编辑框1"), 0x0000FF);
+  EXPECT_EQ(user().textColour(*window, "标签1"), 0xFF0000);
+  window->get("编辑框1").setTextColour(-1);
+  settle();
+  EXPECT_EQ(user().textColour(*window, "编辑框1"), -1);
+}
+
+TEST_P(Contract, ADoubleClickOnALabelReachesIt) {
+  ui::WindowDesign design = form("main window");
+  design.controls.push_back({.kind = ui::ControlKind::Label, .name = "标签1", .caption = "×", .rect = {270, 140, 25, 25}});
+  auto window = open(design);
+  int doubleClicks = 0;
+  window->get("标签1").on(ui::Event::DoubleClicked, [&] { ++doubleClicks; });
+  user().doubleClick(*window, "标签1");
+  EXPECT_EQ(doubleClicks, 1);
+}
+
 } // namespace contract

@@ -32,6 +32,10 @@ public:
   std::vector<std::string> listLines(ui::Window& window, std::string_view list) override {
     return window.get<ui::ListBox>(list).items();
   }
+  void doubleClick(ui::Window& window, std::string_view control) override {
+    window.get(control).raise(ui::Event::DoubleClicked);
+  }
+  int textColour(ui::Window& window, std::string_view control) override { return window.get(control).textColour(); }
 
 private:
   std::unique_ptr<ui::FakeToolkit> toolkit_ = std::make_unique<ui::FakeToolkit>();

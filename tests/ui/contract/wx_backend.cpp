@@ -83,6 +83,27 @@ public:
     settle();
   }
 
+  // Presses as the X server reports them: GTK adds its double-press event after the second.
+  void doubleClick(ui::Window& window, std::string_view control) override {
+    GtkWidget* widget = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget()->GetHandle();
+    GdkWindow* target = gtk_widget_get_window(widget);
+    GtkAllocation place;
+    gtk_widget_get_allocation(widget, &place);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target)));
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+      GdkEvent* event = gdk_event_new(type);
+      event->button.window = GDK_WINDOW(g_object_ref(target));
+      event->button.time = GDK_CURRENT_TIME;
+      event->button.button = 1;
+      event->button.x = place.x + place.width / 2.0;
+      event->button.y = place.y + place.height / 2.0;
+      gdk_event_set_device(event, pointer);
+      gtk_main_do_event(event);
+      gdk_event_free(event);
+    }
+    settle();
+  }
+
   void pressCloseBox(ui::Window& window) override {
     deliver(gdk_event_new(GDK_DELETE), gdkWindowOf(window));
     settle();
@@ -125,6 +146,12 @@ public:
     std::vector<std::string> lines;
     for (unsigned i = 0; i < box->GetCount(); ++i) lines.push_back(box->GetString(i).utf8_string());
     return lines;
+  }
+  int textColour(ui::Window& window, std::string_view control) override {
+    wxWindow* widget = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget();
+    if (!widget->UseForegroundColour()) return -1;
+    const wxColour shown = widget->GetForegroundColour();
+    return shown.Red() | shown.Green() << 8 | shown.Blue() << 16;
   }
 
 private:
