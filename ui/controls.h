@@ -216,6 +216,12 @@ private:
   DrawList drawing_;
 };
 
+// A picture box that is clicked with the left button, like a button.
+class PictureButton : public PictureBox {
+public:
+  using PictureBox::PictureBox;
+};
+
 class HtmlBrowser : public Control {
 public:
   explicit HtmlBrowser(const ControlDesign& d) : Control(d), address_(d.link) {}

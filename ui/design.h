@@ -30,6 +30,7 @@ enum class ControlKind {
   TabControl,       // pages; controls name their page with tabPage
   GroupBox,
   PictureBox,       // an image, or a drawing the program paints itself
+  PictureButton,    // an image the user clicks
   StatusBar,        // panes of fixed widths
   HtmlBrowser,      // an embedded web page
   Timer,            // no window; ticks every interval milliseconds while the interval is not 0

@@ -25,6 +25,7 @@ std::unique_ptr<Control> makeControl(const ControlDesign& d) {
   case ControlKind::Slider: return std::make_unique<Slider>(d);
   case ControlKind::StatusBar: return std::make_unique<StatusBar>(d);
   case ControlKind::PictureBox: return std::make_unique<PictureBox>(d);
+  case ControlKind::PictureButton: return std::make_unique<PictureButton>(d);
   case ControlKind::HtmlBrowser: return std::make_unique<HtmlBrowser>(d);
   case ControlKind::Timer: return std::make_unique<Timer>(d);
   default: return std::make_unique<Control>(d);

@@ -55,7 +55,8 @@ std::unique_ptr<ControlPeer> makeControlPeer(Control& control, wxWindow* parent,
   case ControlKind::Slider: return makeSliderPeer(dynamic_cast<Slider&>(control), parent, lifetime);
   case ControlKind::TabControl: return makeTabControlPeer(dynamic_cast<TabControl&>(control), parent, lifetime);
   case ControlKind::GroupBox: return makeGroupBoxPeer(dynamic_cast<GroupBox&>(control), parent);
-  case ControlKind::PictureBox: return makePictureBoxPeer(dynamic_cast<PictureBox&>(control), parent, lifetime);
+  case ControlKind::PictureBox:
+  case ControlKind::PictureButton: return makePictureBoxPeer(dynamic_cast<PictureBox&>(control), parent, lifetime);
   case ControlKind::StatusBar: return makeStatusBarPeer(dynamic_cast<StatusBar&>(control), parent, lifetime);
   case ControlKind::HtmlBrowser: return makeHtmlBrowserPeer(dynamic_cast<HtmlBrowser&>(control), parent);
   case ControlKind::Timer: return makeTimerPeer(dynamic_cast<Timer&>(control), lifetime);

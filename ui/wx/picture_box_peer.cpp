@@ -32,6 +32,11 @@ std::unique_ptr<ControlPeer> makePictureBoxPeer(PictureBox& picture, wxWindow* p
                             [&picture]() -> const DrawList& { return picture.drawing(); });
   canvas->setPicture(decodeImage(picture.image()));
   canvas->reportMouseTo(picture);
+  if (picture.kind() == ControlKind::PictureButton)
+    bindWhileAlive(*canvas, wxEVT_LEFT_UP, lifetime, [&picture, canvas](wxMouseEvent& event) {
+      event.Skip();
+      if (wxRect(canvas->GetClientSize()).Contains(event.GetPosition())) picture.click();
+    });
   applyCommonState(picture, *canvas);
   return std::make_unique<PictureBoxPeer>(picture, canvas);
 }

@@ -35,6 +35,8 @@ public:
   virtual void focus(ui::Window& window, std::string_view control) = 0;
   // The user presses a key (a Windows virtual-key code) in the active window.
   virtual void pressKey(ui::Window& window, int virtualKey, bool control = false) = 0;
+  // The user clicks the control with the left button.
+  virtual void click(ui::Window& window, std::string_view control) = 0;
   // The user double-clicks the control with the left button.
   virtual void doubleClick(ui::Window& window, std::string_view control) = 0;
   // The user presses the window's close box.

@@ -52,4 +52,18 @@ TEST_P(Contract, ADoubleClickOnALabelReachesIt) {
   EXPECT_EQ(doubleClicks, 1);
 }
 
+// Lumetra's buttons sit on its skin picture.
+TEST_P(Contract, APictureButtonOverAPictureIsClicked) {
+  ui::WindowDesign design = form("main window");
+  design.controls.push_back({.kind = ui::ControlKind::PictureBox, .name = "图片框1", .rect = {200, 140, 192, 80}});
+  design.controls.push_back({.kind = ui::ControlKind::PictureButton, .name = "图形按钮1", .rect = {200, 188, 18, 18}});
+  auto window = open(design);
+  int clicks = 0, pictureClicks = 0;
+  window->get<ui::PictureButton>("图形按钮1").on(ui::Event::Clicked, [&] { ++clicks; });
+  window->get<ui::PictureBox>("图片框1").on(ui::Event::Clicked, [&] { ++pictureClicks; });
+  user().click(*window, "图形按钮1");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(pictureClicks, 0);
+}
+
 } // namespace contract

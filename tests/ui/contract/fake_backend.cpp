@@ -32,6 +32,7 @@ public:
   std::vector<std::string> listLines(ui::Window& window, std::string_view list) override {
     return window.get<ui::ListBox>(list).items();
   }
+  void click(ui::Window& window, std::string_view control) override { window.get(control).click(); }
   void doubleClick(ui::Window& window, std::string_view control) override {
     window.get(control).raise(ui::Event::DoubleClicked);
   }

@@ -83,25 +83,13 @@ public:
     settle();
   }
 
+  void click(ui::Window& window, std::string_view control) override {
+    pressLeftButton(window, control, {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE});
+  }
   // Presses as the X server reports them: GTK adds its double-press event after the second.
   void doubleClick(ui::Window& window, std::string_view control) override {
-    GtkWidget* widget = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget()->GetHandle();
-    GdkWindow* target = gtk_widget_get_window(widget);
-    GtkAllocation place;
-    gtk_widget_get_allocation(widget, &place);
-    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target)));
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-      GdkEvent* event = gdk_event_new(type);
-      event->button.window = GDK_WINDOW(g_object_ref(target));
-      event->button.time = GDK_CURRENT_TIME;
-      event->button.button = 1;
-      event->button.x = place.x + place.width / 2.0;
-      event->button.y = place.y + place.height / 2.0;
-      gdk_event_set_device(event, pointer);
-      gtk_main_do_event(event);
-      gdk_event_free(event);
-    }
-    settle();
+    pressLeftButton(window, control,
+                    {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE});
   }
 
   void pressCloseBox(ui::Window& window) override {
@@ -155,6 +143,27 @@ public:
   }
 
 private:
+  // The button events at the middle of the control, to the window that takes its mouse input.
+  void pressLeftButton(ui::Window& window, std::string_view control, std::initializer_list<GdkEventType> types) {
+    GtkWidget* widget = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget()->GetHandle();
+    GdkWindow* target = gtk_widget_get_window(widget);
+    GtkAllocation place;
+    gtk_widget_get_allocation(widget, &place);
+    if (gtk_widget_get_has_window(widget)) place.x = place.y = 0; // the widget's own window
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target)));
+    for (GdkEventType type : types) {
+      GdkEvent* event = gdk_event_new(type);
+      event->button.window = GDK_WINDOW(g_object_ref(target));
+      event->button.time = GDK_CURRENT_TIME;
+      event->button.button = 1;
+      event->button.x = place.x + place.width / 2.0;
+      event->button.y = place.y + place.height / 2.0;
+      gdk_event_set_device(event, pointer);
+      gtk_main_do_event(event);
+      gdk_event_free(event);
+    }
+    settle();
+  }
   static wxMenuItem* itemOf(ui::MenuItem& item) {
     return dynamic_cast<ui::wx::MenuItemPeer*>(item.peer())->item();
   }
