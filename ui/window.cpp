@@ -114,8 +114,40 @@ bool Window::pressKey(const EventArgs& key) {
     item->choose();
     return true;
   }
+  if (Control* control = mnemonicControl(key)) {
+    if (auto* box = dynamic_cast<CheckBox*>(control))
+      box->userClick();
+    else
+      control->click();
+    return true;
+  }
   raise(Event::KeyDown, key);
   return false;
+}
+
+bool Window::isOnShow(const Control& control) const {
+  if (!control.isVisible() || !control.isEnabled()) return false;
+  if (control.parentName().empty()) return true;
+  const Control& parent = this->control(control.parentName());
+  if (parent.kind() == ControlKind::TabControl &&
+      control.tabPage() != std::max(static_cast<const ItemControl&>(parent).selection(), 0))
+    return false;
+  return isOnShow(parent);
+}
+
+Control* Window::mnemonicControl(const EventArgs& key) const {
+  if (!key.alt || key.control || key.key < 'A' || key.key > 'Z') return nullptr;
+  for (const auto& c : controls_) {
+    ControlKind kind = c->kind();
+    if (kind != ControlKind::Button && kind != ControlKind::CheckBox && kind != ControlKind::RadioButton) continue;
+    const std::string& caption = c->caption();
+    for (size_t at = caption.find('&'); at != std::string::npos && at + 1 < caption.size(); at = caption.find('&', at + 2)) {
+      char letter = caption[at + 1];
+      if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+      if (letter == key.key && isOnShow(*c)) return c.get();
+    }
+  }
+  return nullptr;
 }
 
 void Window::checkedInGroup(CheckBox& radio) {

@@ -73,9 +73,13 @@ public:
   void requestClose();
 
   // A key the user pressed in this window, wherever its focus is. A key that is the shortcut of
-  // a visible menu item chooses that item (if it is enabled) and returns true; any other key
-  // raises KeyDown and returns false: it goes on to the control with the focus.
+  // a visible menu item chooses that item (if it is enabled) and returns true; so does Alt with
+  // the mnemonic of a button or check box on show ("&Z" in its caption), which clicks it. Any
+  // other key raises KeyDown and returns false: it goes on to the control with the focus.
   bool pressKey(const EventArgs& key);
+
+  // Visible, enabled, and inside parents that are (on the page shown, in a tab control).
+  bool isOnShow(const Control& control) const;
 
   // The design name of the control that has the keyboard focus; empty when the focus is in no
   // control of this window (another program's window is active, for example). Back ends
@@ -105,6 +109,7 @@ public:
 
 private:
   void checkedInGroup(CheckBox& radio);
+  Control* mnemonicControl(const EventArgs& key) const;
 
   WindowDesign design_;
   std::vector<std::unique_ptr<Control>> controls_;

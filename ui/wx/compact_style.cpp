@@ -20,7 +20,9 @@ check, radio { margin: 0 2px 0 0; min-width: 12px; min-height: 12px; }
 scale { padding: 0 4px; min-height: 0; }
 scale trough { min-height: 4px; }
 scale slider { min-width: 12px; min-height: 12px; margin: -5px; }
-notebook tab { padding: 1px 6px; min-height: 0; }
+notebook > header { padding: 0; }
+notebook > header > tabs { margin: 0; }
+notebook tab { padding: 0 2px; margin: 0; min-height: 0; min-width: 0; }
 menubar > menuitem { padding: 2px 6px; min-height: 0; }
 menu menuitem { padding: 3px 6px; min-height: 0; }
 treeview.view { padding-top: 0; padding-bottom: 0; -GtkTreeView-vertical-separator: 0; }

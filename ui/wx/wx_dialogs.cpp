@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 
 #include <wx/generic/msgdlgg.h> // after msgdlg.h, which it needs
+#include <wx/statbmp.h>
 #include <wx/toplevel.h>
 
 namespace ui::wx {
@@ -16,6 +17,18 @@ namespace {
 wxWindow* activeWindow() {
   wxWindow* active = wxGetActiveWindow();
   return active ? wxGetTopLevelParent(active) : nullptr;
+}
+
+// wxGenericMessageDialog draws the error icon for wxICON_NONE: the icon goes again once the
+// dialog has built its controls, right before it shows.
+void withoutIcon(wxGenericMessageDialog& dialog) {
+  dialog.Bind(wxEVT_INIT_DIALOG, [&dialog](wxInitDialogEvent& event) {
+    event.Skip();
+    for (wxWindow* child : dialog.GetChildren())
+      if (dynamic_cast<wxStaticBitmap*>(child)) child->Destroy();
+    dialog.Layout();
+    dialog.Fit();
+  });
 }
 
 } // namespace
@@ -52,6 +65,7 @@ int WxDialogs::messageBox(const std::string& text, int flags, const std::string&
                                 messageBoxStyle(flags));
   dialog.SetYesNoLabels(wxString::FromUTF8("是(&Y)"), wxString::FromUTF8("否(&N)"));
   dialog.SetOKLabel(wxString::FromUTF8("确定"));
+  if (messageBoxStyle(flags) & wxICON_NONE) withoutIcon(dialog);
   switch (show(dialog)) {
   case wxID_YES: return kAnswerYes;
   case wxID_NO: return kAnswerNo;

@@ -34,7 +34,7 @@ public:
   // The user puts the keyboard focus into the control; its window becomes the active one.
   virtual void focus(ui::Window& window, std::string_view control) = 0;
   // The user presses a key (a Windows virtual-key code) in the active window.
-  virtual void pressKey(ui::Window& window, int virtualKey, bool control = false) = 0;
+  virtual void pressKey(ui::Window& window, int virtualKey, bool control = false, bool alt = false) = 0;
   // The user clicks the control with the left button.
   virtual void click(ui::Window& window, std::string_view control) = 0;
   // The user double-clicks the control with the left button.

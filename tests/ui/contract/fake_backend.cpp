@@ -13,8 +13,8 @@ public:
   void settle() override { toolkit_->runPending(); }
 
   void focus(ui::Window& window, std::string_view control) override { toolkit_->focus(window, control); }
-  void pressKey(ui::Window& window, int virtualKey, bool control) override {
-    toolkit_->pressKey(window, {.key = virtualKey, .control = control});
+  void pressKey(ui::Window& window, int virtualKey, bool control, bool alt) override {
+    toolkit_->pressKey(window, {.key = virtualKey, .control = control, .alt = alt});
   }
   void pressCloseBox(ui::Window& window) override { toolkit_->pressCloseBox(window); }
   void chooseMenuItem(ui::MenuItem& item) override { item.choose(); }

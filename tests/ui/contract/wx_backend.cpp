@@ -62,7 +62,7 @@ public:
     }
   }
 
-  void pressKey(ui::Window& window, int virtualKey, bool control) override {
+  void pressKey(ui::Window& window, int virtualKey, bool control, bool alt) override {
     GdkWindow* target = gdkWindowOf(window);
     const guint keyval = keyvalOf(virtualKey);
     GdkKeymapKey* keys = nullptr;
@@ -72,7 +72,7 @@ public:
     for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
       GdkEvent* event = gdk_event_new(type);
       event->key.time = GDK_CURRENT_TIME;
-      event->key.state = control ? GDK_CONTROL_MASK : 0;
+      event->key.state = (control ? GDK_CONTROL_MASK : 0) | (alt ? GDK_MOD1_MASK : 0);
       event->key.keyval = keyval;
       event->key.hardware_keycode = count > 0 ? static_cast<guint16>(keys[0].keycode) : 0;
       event->key.group = count > 0 ? static_cast<guint8>(keys[0].group) : 0;
