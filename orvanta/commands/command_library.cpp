@@ -103,6 +103,21 @@ bool updateField(sqlite3* db, long long rowid, CommandField field, const Value& 
   return update.step() == SQLITE_DONE && sqlite3_changes(db) == 1;
 }
 
+bool updateField(sqlite3* db, long long rowid, CommandField field, const CommandRecord& values) {
+  switch (field) {
+  case CommandField::命令类型: return updateField(db, rowid, field, static_cast<long long>(values.命令类型));
+  case CommandField::语音命令: return updateField(db, rowid, field, std::string_view(values.语音命令));
+  case CommandField::执行: return updateField(db, rowid, field, std::string_view(values.执行));
+  case CommandField::横坐标: return updateField(db, rowid, field, static_cast<long long>(values.横坐标));
+  case CommandField::纵坐标: return updateField(db, rowid, field, static_cast<long long>(values.纵坐标));
+  case CommandField::点击类型: return updateField(db, rowid, field, static_cast<long long>(values.点击类型));
+  case CommandField::第一键: return updateField(db, rowid, field, static_cast<long long>(values.第一键));
+  case CommandField::第二键: return updateField(db, rowid, field, static_cast<long long>(values.第二键));
+  case CommandField::第三键: return updateField(db, rowid, field, static_cast<long long>(values.第三键));
+  }
+  return false;
+}
+
 } // namespace
 
 CommandLibrary::CommandLibrary() = default;
@@ -212,35 +227,87 @@ CommandRecord CommandLibrary::readRecord() const {
 }
 
 bool CommandLibrary::writeField(CommandField field, std::string_view value) {
-  if (!db_ || !onRecord()) return false;
-  if (isTextField(field)) return updateField(db_, currentRowid(), field, value);
+  if (!db_ || !onRecord()) return noRecord();
+  if (isTextField(field)) return updateField(db_, currentRowid(), field, value) ? succeeded() : failed();
   long long number = 0;
-  return parseInteger(value, number) && updateField(db_, currentRowid(), field, number);
+  if (!parseInteger(value, number)) {
+    writeFailure_ = "“" + std::string(value) + "”不是整数。";
+    return false;
+  }
+  return updateField(db_, currentRowid(), field, number) ? succeeded() : failed();
 }
 
 bool CommandLibrary::writeField(CommandField field, long long value) {
-  if (!db_ || !onRecord()) return false;
-  if (isTextField(field)) return updateField(db_, currentRowid(), field, std::to_string(value));
-  return updateField(db_, currentRowid(), field, value);
+  if (!db_ || !onRecord()) return noRecord();
+  bool written = isTextField(field) ? updateField(db_, currentRowid(), field, std::to_string(value))
+                                    : updateField(db_, currentRowid(), field, value);
+  return written ? succeeded() : failed();
+}
+
+bool CommandLibrary::writeFields(const CommandRecord& values, const std::vector<CommandField>& fields) {
+  if (!db_ || !onRecord()) return noRecord();
+  if (!execute("BEGIN IMMEDIATE")) return failed();
+  for (CommandField field : fields) {
+    if (!updateField(db_, currentRowid(), field, values)) {
+      failed();
+      execute("ROLLBACK");
+      return false;
+    }
+  }
+  if (execute("COMMIT")) return succeeded();
+  failed();
+  execute("ROLLBACK");
+  return false;
 }
 
 bool CommandLibrary::append(const CommandRecord& record) {
-  if (!db_) return false;
+  if (!db_) return noRecord();
   Statement insert(db_, insertSql());
   bindRecord(insert, record);
-  if (insert.step() != SQLITE_DONE) return false;
+  if (insert.step() != SQLITE_DONE) return failed();
   rowids_.push_back(sqlite3_last_insert_rowid(db_));
   cursor_ = recordCount();
-  return true;
+  return succeeded();
 }
 
 bool CommandLibrary::deleteCurrent() {
-  if (!db_ || !onRecord()) return false;
+  if (!db_ || !onRecord()) return noRecord();
   Statement remove(db_, "DELETE FROM " + quoted(kTable) + " WHERE rowid = ?");
   remove.bind(1, currentRowid());
-  if (remove.step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return false;
+  if (remove.step() != SQLITE_DONE || sqlite3_changes(db_) != 1) return failed();
   rowids_.erase(rowids_.begin() + (cursor_ - 1));
+  return succeeded();
+}
+
+std::vector<std::string> CommandLibrary::phrases() const {
+  std::vector<std::string> all;
+  if (!db_) return all;
+  all.reserve(rowids_.size());
+  Statement select(db_, "SELECT " + quoted(fieldName(CommandField::语音命令)) + " FROM " + quoted(kTable) +
+                            " ORDER BY rowid");
+  while (select.step() == SQLITE_ROW) all.push_back(select.text(0));
+  return all;
+}
+
+bool CommandLibrary::succeeded() {
+  writeFailure_.clear();
   return true;
+}
+
+bool CommandLibrary::noRecord() {
+  writeFailure_ = db_ ? "没有这条命令。" : "命令库没有打开。";
+  return false;
+}
+
+bool CommandLibrary::failed() {
+  switch (sqlite3_errcode(db_)) {
+  case SQLITE_READONLY: writeFailure_ = "命令库文件是只读的。"; break;
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED: writeFailure_ = "命令库文件正被其他程序使用，请稍后再试。"; break;
+  case SQLITE_FULL: writeFailure_ = "磁盘已满。"; break;
+  default: writeFailure_ = "写入命令库时出错（" + std::string(sqlite3_errmsg(db_)) + "）。"; break;
+  }
+  return false;
 }
 
 bool CommandLibrary::execute(std::string_view sql) const {

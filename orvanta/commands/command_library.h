@@ -53,20 +53,32 @@ public:
   // An integer field takes a decimal text ("" stores 0) and fails on any other text.
   bool writeField(CommandField field, std::string_view value);
   bool writeField(CommandField field, long long value);
+  // Writes these fields of `values` into the current record, all of them or none.
+  bool writeFields(const CommandRecord& values, const std::vector<CommandField>& fields);
   // Adds the record after the last one; it becomes the current record.
   bool append(const CommandRecord& record);
   bool deleteCurrent();
+  // Why the last write failed, for the user; empty when it did not fail.
+  const std::string& writeFailure() const { return writeFailure_; }
+
+  // The phrases of all records in ordinal order, as stored; the cursor does not move.
+  std::vector<std::string> phrases() const;
 
 private:
   bool onRecord() const { return cursor_ >= 1 && cursor_ <= recordCount(); }
   long long currentRowid() const { return rowids_[static_cast<size_t>(cursor_ - 1)]; }
   bool execute(std::string_view sql) const;
+  // Notes why a write failed (from the database's last error) and returns false.
+  bool failed();
+  bool succeeded();
+  bool noRecord();
 
   sqlite3* db_ = nullptr;
   mutable std::array<sqlite3_stmt*, 9> fieldReads_{}; // prepared on first use, one per field
   bool readOnly_ = false;
   std::vector<long long> rowids_; // ordinal k is rowids_[k - 1]
   int cursor_ = 0;
+  std::string writeFailure_;
 };
 
 // Creates a new, empty library file with the right table. Fails on an existing file.

@@ -42,6 +42,16 @@ std::string loadPhraseList(CommandLibrary& library, const fs::path& programFolde
   return problems;
 }
 
+void reloadPhraseList(const CommandLibrary& library, PhraseList& phrases, CommandListBox& listBox) {
+  phrases.clear();
+  listBox.clearLines();
+  for (const std::string& stored : library.phrases()) {
+    std::string phrase = stripBlanks(stored);
+    listBox.addLine("[" + phrase + "]");
+    phrases.append(std::move(phrase));
+  }
+}
+
 void unloadPhraseList(CommandLibrary& library, PhraseList& phrases, CommandListBox& listBox) {
   phrases.clear();
   listBox.clearLines();

@@ -48,6 +48,10 @@ std::string stripBlanks(std::string_view text);
 std::string loadPhraseList(CommandLibrary& library, const std::filesystem::path& programFolder,
                            PhraseList& phrases, CommandListBox& listBox);
 
+// Fills the phrase list and the list box again from the open library, after it was edited; the
+// library's cursor does not move.
+void reloadPhraseList(const CommandLibrary& library, PhraseList& phrases, CommandListBox& listBox);
+
 void unloadPhraseList(CommandLibrary& library, PhraseList& phrases, CommandListBox& listBox);
 
 } // namespace orvanta

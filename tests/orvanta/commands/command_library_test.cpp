@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <sqlite3.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace orvanta;
@@ -207,4 +209,69 @@ TEST_F(LibraryTest, AReadOnlyLibraryOpensForReadingWithAWarning) {
   EXPECT_FALSE(library.writeField(CommandField::语音命令, "改"));
   EXPECT_FALSE(library.append({4, "x", "y"}));
   EXPECT_EQ(library.recordCount(), 3);
+}
+
+TEST_F(LibraryTest, WritingSeveralFieldsIsAllOrNothing) {
+  makeLibrary({{3, "复制", "", 0, 0, 0, 17, 67, -1}});
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  // The third field refuses to change, after two have been written.
+  ASSERT_EQ(sqlite3_exec(other, "CREATE TRIGGER refuse BEFORE UPDATE OF \"第二键\" ON \"命令\" BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+
+  CommandRecord wanted{3, "全部复制", "", 0, 0, 0, 18, 68, 69};
+  EXPECT_FALSE(library.writeFields(wanted, {CommandField::语音命令, CommandField::第一键, CommandField::第二键}));
+  EXPECT_FALSE(library.writeFailure().empty());
+  EXPECT_EQ(library.readRecord(), (CommandRecord{3, "复制", "", 0, 0, 0, 17, 67, -1}));
+
+  EXPECT_TRUE(library.writeFields(wanted, {CommandField::语音命令, CommandField::第三键}));
+  EXPECT_EQ(library.writeFailure(), "");
+  EXPECT_EQ(library.readRecord(), (CommandRecord{3, "全部复制", "", 0, 0, 0, 17, 67, 69}));
+}
+
+TEST_F(LibraryTest, AWriteRefusedByALockSaysWhy) {
+  makeLibrary(3);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(library.append({4, "新", "x"}));
+  EXPECT_NE(library.writeFailure().find("正被其他程序使用"), std::string::npos) << library.writeFailure();
+  EXPECT_EQ(library.recordCount(), 3);
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+}
+
+TEST_F(LibraryTest, ADiskThatFillsDuringAnAppendLeavesTheLibraryWhole) {
+  makeLibrary(3);
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  // No file may grow past the library's size now: the append needs more room.
+  rlimit full = before;
+  full.rlim_cur = std::filesystem::file_size(file);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  bool appended = library.append({4, "很长的命令", std::string(20000, 'x')});
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(appended);
+  EXPECT_FALSE(library.writeFailure().empty());
+  EXPECT_EQ(library.recordCount(), 3);
+  CommandLibrary reopened;
+  ASSERT_EQ(reopened.open(file), "");
+  EXPECT_EQ(reopened.phrases(), (std::vector<std::string>{"命令1", "命令2", "命令3"}));
+  EXPECT_TRUE(library.append({4, "再试一次", "x"})) << "room again: the library works on";
+}
+
+TEST_F(LibraryTest, PhrasesComeInOrdinalOrderWithoutMovingTheCursor) {
+  makeLibrary(101);
+  library.goTo(50);
+  ASSERT_TRUE(library.deleteCurrent());
+  std::vector<std::string> all = library.phrases();
+  ASSERT_EQ(all.size(), 100u);
+  EXPECT_EQ(all[48], "命令49");
+  EXPECT_EQ(all[49], "命令51");
+  EXPECT_EQ(library.currentOrdinal(), 50);
 }

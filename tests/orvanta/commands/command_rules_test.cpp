@@ -14,8 +14,8 @@ Notice duplicateOf(const std::string& phrase) {
 
 TEST_F(LibraryTest, AnEmptyPhraseIsRefusedBeforeAnyOtherRule) {
   makeLibrary(3);
-  EXPECT_EQ(addCommand(library, {5, ""}), Notice{"请输入语音命令！"});
-  EXPECT_EQ(addCommand(library, {0, "", ""}), Notice{"请输入语音命令！"});
+  EXPECT_EQ(addCommand(library, {5, ""}).notice, Notice{"请输入语音命令！"});
+  EXPECT_EQ(addCommand(library, {0, "", ""}).notice, Notice{"请输入语音命令！"});
   EXPECT_EQ(library.recordCount(), 3);
 }
 
@@ -23,19 +23,19 @@ TEST_F(LibraryTest, ADuplicatePhraseIsRefusedAndTheCursorStaysOnIt) {
   makeLibrary(120);
   for (int from : {1, 60, 120, 121}) {
     library.goTo(from);
-    EXPECT_EQ(addCommand(library, {4, "命令1", "x"}), duplicateOf("命令1"));
+    EXPECT_EQ(addCommand(library, {4, "命令1", "x"}).notice, duplicateOf("命令1"));
     EXPECT_EQ(library.currentOrdinal(), 1) << "from " << from;
   }
   library.goTo(5);
-  EXPECT_EQ(addCommand(library, {5, "命令77"}), duplicateOf("命令77")) << "uniqueness comes before the type";
+  EXPECT_EQ(addCommand(library, {5, "命令77"}).notice, duplicateOf("命令77")) << "uniqueness comes before the type";
   EXPECT_EQ(library.currentOrdinal(), 77);
   EXPECT_EQ(library.recordCount(), 120);
 }
 
 TEST_F(LibraryTest, PhrasesCompareExactly) {
   makeLibrary({{4, "Open", "x"}});
-  EXPECT_EQ(addCommand(library, {4, "open", "y"}), Notice{"添加成功！"}) << "case matters";
-  EXPECT_EQ(addCommand(library, {4, " Open ", "z"}), Notice{"添加成功！"}) << "blanks matter";
+  EXPECT_EQ(addCommand(library, {4, "open", "y"}).notice, Notice{"添加成功！"}) << "case matters";
+  EXPECT_EQ(addCommand(library, {4, " Open ", "z"}).notice, Notice{"添加成功！"}) << "blanks matter";
   EXPECT_EQ(library.recordCount(), 3);
   EXPECT_EQ(library.currentOrdinal(), 3);
   EXPECT_EQ(library.readField(CommandField::语音命令), " Open ");
@@ -55,7 +55,7 @@ TEST_F(LibraryTest, EachTypeNeedsItsOwnField) {
       {{2, "点击", "", 10, 20, 3}, {"添加成功！"}},
       {{3, "按键", "", 0, 0, 0, 17, -1, -1}, {"添加成功！"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(addCommand(library, c.record), c.expected) << c.record.语音命令;
+  for (const auto& c : cases) EXPECT_EQ(addCommand(library, c.record).notice, c.expected) << c.record.语音命令;
   EXPECT_EQ(library.recordCount(), 4);
 }
 

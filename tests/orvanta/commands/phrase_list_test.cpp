@@ -88,7 +88,7 @@ TEST_F(PhraseListTest, ChangesReachTheListOnlyAtTheNextLoad) {
   makeLibrary(3);
   library.close();
   load();
-  ASSERT_EQ(addCommand(library, {4, "新命令", "x"}), ui::Notice{"添加成功！"});
+  ASSERT_EQ(addCommand(library, {4, "新命令", "x"}).notice, ui::Notice{"添加成功！"});
   EXPECT_EQ(phrases.size(), 3);
   EXPECT_EQ(listBox.lines.size(), 3u);
 
