@@ -14,10 +14,18 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
       dispatch_(main_, state_.phrases, state_.library, control_, typing_, execution_),
       digitRange_(toolkit, main_.settings()),
       digits_(main_, digitRange_, toolkit.dialogs(), main_.settings(), programFolder, state_.library, state_.phrases),
-      training_(toolkit, recognizer, control_) {
+      training_(toolkit, recognizer, control_),
+      editor_(toolkit, state_.library, services, [this] { return main_.digitDictationOn(); },
+              [this] { reloadCommands(); }) {
   main_.setAutoControl([this] { control_.startControl(); });
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
+  main_.on(MainControl::EditCommands, [this] { editor_.open(); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
+}
+
+void OrvantaProgram::reloadCommands() {
+  reloadPhraseList(state_.library, state_.phrases, main_.commandList());
+  control_.phraseListChanged();
 }
 
 } // namespace orvanta

@@ -4,6 +4,7 @@
 
 #include "orvanta/shell/main_window.h"
 #include "orvanta/tools/digit_range/digit_range_window.h"
+#include "orvanta/tools/editor/command_editor_window.h"
 #include "orvanta/tools/training/voice_training_window.h"
 #include "orvanta/voice/command_execution.h"
 #include "orvanta/voice/digit_mode.h"
@@ -31,8 +32,12 @@ public:
   Typing& typing() { return typing_; }
   CommandExecution& execution() { return execution_; }
   Dispatch& dispatch() { return dispatch_; }
+  CommandEditorWindow& commandEditor() { return editor_; }
 
 private:
+  // After the library was edited: the command list and what the recognizer listens for.
+  void reloadCommands();
+
   ProgramState state_;
   MainWindow main_;
   VoiceControl control_;
@@ -42,6 +47,7 @@ private:
   DigitRangeWindow digitRange_;
   DigitMode digits_;
   VoiceTrainingWindow training_;
+  CommandEditorWindow editor_;
 };
 
 } // namespace orvanta

@@ -30,7 +30,7 @@ struct MainWindow::Controls {
         pauseControl(w.menuItem("暂停控制")), continueControl(w.menuItem("继续控制")),
         stopControl(w.menuItem("停止控制")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
-        voiceTraining(w.menuItem("声音训练")) {
+        voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")) {
     static constexpr const char* kCustomEntries[settings::kCustomMenuEntries] = {
         "自定义一", "自定义二", "自定义三", "自定义四", "自定义五", "自定义六", "自定义七", "自定义八", "自定义九", "自定义十"};
     for (const char* entry : kCustomEntries) customEntries.push_back(&w.menuItem(entry));
@@ -64,6 +64,7 @@ struct MainWindow::Controls {
   ui::MenuItem& nextSkin;
   ui::MenuItem& engineDownload;
   ui::MenuItem& voiceTraining;
+  ui::MenuItem& editCommands;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -245,6 +246,7 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::ChatDetectionTimer: return c.chatTimer;
     case MainControl::DigitDictation: return c.digitDictation;
     case MainControl::VoiceTraining: return c.voiceTraining;
+    case MainControl::EditCommands: return c.editCommands;
     }
     return c.startControl;
   };

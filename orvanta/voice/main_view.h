@@ -25,6 +25,7 @@ enum class MainControl {
   ChatDetectionTimer,
   DigitDictation,
   VoiceTraining,
+  EditCommands,
 };
 
 class MainView {

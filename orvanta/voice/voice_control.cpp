@@ -69,6 +69,10 @@ void VoiceControl::stopControl() {
   show(Row::Stopped);
 }
 
+void VoiceControl::phraseListChanged() {
+  if (isPresent()) recognizer_.setPhraseList(phrases_.phrases());
+}
+
 void VoiceControl::switchLanguage(int lang) {
   if (!isPresent()) return;
   start_.reset();

@@ -35,6 +35,8 @@ public:
   void pauseControl();
   void continueControl();
   void stopControl();
+  // The phrase list was filled again: a running or paused recognizer listens for it at once.
+  void phraseListChanged();
   // A click on a language button: restarts a running or paused recognizer in that language.
   void switchLanguage(int language);
 
