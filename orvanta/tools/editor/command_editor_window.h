@@ -30,6 +30,8 @@ public:
   // Returns when the user has closed the window. While the library is closed a message box
   // says why instead.
   void open() override;
+  // The window while it is open; nullptr otherwise.
+  ui::Window* window() const { return window_; }
 
 private:
   struct Controls;

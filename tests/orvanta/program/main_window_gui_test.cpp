@@ -1,12 +1,7 @@
 // Orvanta's main window on the real toolkit: the start sequence builds the designed window,
 // with its texts, menus and status bar, and the window's own commands reach the screen.
 
-#include "orvanta/orvanta_program.h"
-#include "platform/fake/fake_services.h"
-#include "speech/fake/fake_recognizer.h"
-#include "speech/fake/fake_synthesizer.h"
-#include "tests/gui/gui_test.h"
-#include "tests/support/temp_folder.h"
+#include "tests/orvanta/program/main_window_gui_fixture.h"
 
 #include "ui/wx/canvas.h"
 
@@ -19,35 +14,9 @@
 #include <wx/statusbr.h>
 
 using namespace gui_test;
+using MainWindowGui = testing_support::MainWindowGui;
 
 namespace {
-
-class MainWindowGui : public GuiTest {
-protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    if (IsSkipped()) return;
-    std::filesystem::copy_file(std::filesystem::path(ORVANTA_SOURCE_DIR) / "resources" / orvanta::kLibrarySeedFileName,
-                               folder / std::string(orvanta::kLibrarySeedFileName));
-    fakes.processes.names = {"Orvanta"};
-    synth.installed = {std::string(speech::kMandarinVoice)};
-    program = std::make_unique<orvanta::OrvantaProgram>(*toolkit, synth, recognizer, fakes.services(), folder.path());
-    ASSERT_TRUE(program->start("Orvanta"));
-    settle();
-  }
-  void TearDown() override {
-    program.reset();
-    GuiTest::TearDown();
-  }
-  ui::Window& window() { return program->mainWindow().window(); }
-  wxFrame& frame() { return frameOf(window()); }
-
-  testing_support::TempFolder folder;
-  speech::FakeSynthesizer synth;
-  speech::FakeRecognizer recognizer;
-  platform::FakeServices fakes;
-  std::unique_ptr<orvanta::OrvantaProgram> program;
-};
 
 std::vector<wxString> labels(const wxMenu& menu) {
   std::vector<wxString> out;
