@@ -199,7 +199,26 @@ void SphinxDecoder::addBritishReadings(const std::string& word) {
 
 bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alternatives,
                                const std::vector<std::string>& words) {
-  reset();
+  // The search cannot change inside an utterance: the decoders end it, and hear it again.
+  const bool heardSome = !recent_.empty() || inUtterance_;
+  if (heardSome) {
+    ps_end_utt(grammar_);
+    ps_end_utt(phones_);
+  }
+  const bool set = buildGrammar(alternatives, words);
+  if (heardSome && hasGrammar_) {
+    startUtterances();
+    process(recent_.data(), recent_.size(), false);
+  } else {
+    inUtterance_ = false;
+    pauseStart_ = 0;
+    recent_.clear();
+  }
+  return set;
+}
+
+bool SphinxDecoder::buildGrammar(const std::vector<std::vector<std::string>>& alternatives,
+                                 const std::vector<std::string>& words) {
   for (const auto& word : words) {
     auto syllable = syllableOfPinyinWord(word);
     if (syllable.empty()) {

@@ -67,8 +67,10 @@ public:
   // The word's phones ("D AA"); empty for a word the dictionary does not hold.
   std::string pronunciation(const std::string& word) const;
 
-  // Listens for these word sequences from the next utterance on; pinyin words among `words`
-  // are added to the dictionary. False when the grammar cannot be set: nothing is heard then.
+  // Listens for these word sequences from now on; pinyin words among `words` are added to the
+  // dictionary. Live audio heard since the last utterance ended is decoded again with the new
+  // grammar, so a phrase spoken across the change is reported once. False when the grammar
+  // cannot be set: nothing is heard then.
   bool setGrammar(const std::vector<std::vector<std::string>>& alternatives,
                   const std::vector<std::string>& words);
   bool hasGrammar() const { return hasGrammar_; }
@@ -91,6 +93,8 @@ private:
   void process(const int16_t* samples, std::size_t count, bool wholeUtterance);
   // English words as they are said in England too.
   void addBritishReadings(const std::string& word);
+  bool buildGrammar(const std::vector<std::vector<std::string>>& alternatives,
+                    const std::vector<std::string>& words);
   void startUtterances();
   DecodedUtterance endUtterances(bool withRunnerUp);
   bool heardWholePhrase() const;

@@ -437,6 +437,29 @@ TEST(Recognizer, ChangingThePhraseListWhileListening) {
   EXPECT_EQ(heard, std::vector<std::string>{"ten of clubs"});
 }
 
+// The list changes while the speaker talks (the user closed the command editor): wherever the
+// change falls, the phrase is heard exactly once.
+TEST(Recognizer, APhraseSpokenAcrossAChangeOfTheListIsHeardOnce) {
+  auto card = testing_support::padded(recording(kTestData / "cards" / "001.wav"), 0.5, 0.8);
+  const std::vector<std::string> before = {"ten of clubs", "five five"};
+  const std::vector<std::string> after = {"ten of clubs", "five five", "seven of hearts"};
+  constexpr std::size_t kPiece = 320;
+  for (double at = 0.25; at * 16000 < card.size(); at += 0.25) {
+    SCOPED_TRACE(at);
+    auto decoder = decoderFor(kEnglish, before);
+    ASSERT_TRUE(decoder);
+    std::vector<std::string> heard;
+    const auto change = static_cast<std::size_t>(at * 16000) / kPiece * kPiece;
+    for (std::size_t from = 0; from < card.size(); from += kPiece) {
+      if (from == change) decoder->setPhrases(after);
+      if (auto r = decoder->feed(card.data() + from, std::min(kPiece, card.size() - from)); r && r->accepted)
+        heard.push_back(r->phrase);
+    }
+    if (auto r = decoder->finish(); r && r->accepted) heard.push_back(r->phrase);
+    EXPECT_EQ(heard, std::vector<std::string>{"ten of clubs"});
+  }
+}
+
 // The decoder is kept from one start to the next, but not past a new speaker profile.
 TEST(Recognizer, ANewSpeakerProfileCountsFromTheNextStart) {
   UiQueue ui;
