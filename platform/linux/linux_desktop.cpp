@@ -2,6 +2,7 @@
 
 #include "common/atomic_file.h"
 
+#include <glib.h>
 #include <system_error>
 
 namespace platform {
@@ -98,6 +99,9 @@ fs::path LinuxDesktop::autostartFile(const std::string& name) const {
 
 bool LinuxDesktop::createAutostartEntry(const std::string& name, const fs::path& target,
                                         const std::string& description) {
+  // A desktop entry is UTF-8 throughout; a path in another encoding cannot be written into one.
+  for (const std::string& text : {name, target.string(), description})
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return false;
   fs::path file = autostartFile(name);
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);

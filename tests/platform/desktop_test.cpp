@@ -81,6 +81,26 @@ std::string entryValue(const fs::path& entry, const char* key) {
   return value;
 }
 
+// What desktop-file-validate says about the file; empty when it finds nothing wrong.
+std::string validationErrors(const fs::path& entry) {
+  std::string file = entry.string();
+  gchar* argv[] = {const_cast<gchar*>("desktop-file-validate"), file.data(), nullptr};
+  gchar* out = nullptr;
+  gchar* err = nullptr;
+  gint status = 0;
+  GError* error = nullptr;
+  if (!g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err, &status, &error)) {
+    std::string message = error->message;
+    g_error_free(error);
+    return "cannot run desktop-file-validate: " + message;
+  }
+  std::string report = std::string(out ? out : "") + (err ? err : "");
+  g_free(out);
+  g_free(err);
+  if (report.empty() && !g_spawn_check_wait_status(status, nullptr)) report = "exit status " + std::to_string(status);
+  return report;
+}
+
 TEST_F(DesktopTest, AutostartEntryRunsExactlyTheTarget) {
   for (std::string target : {"/opt/My Programs/Orvanta V9.0.EXE", "/opt/plain/orvanta",
                              "/opt/odd \"q\" 'q' $HOME `x` \\ 100%/run;me", "/opt/中文 目录/程序"}) {
@@ -90,7 +110,14 @@ TEST_F(DesktopTest, AutostartEntryRunsExactlyTheTarget) {
     EXPECT_EQ(execArguments(entry), std::vector<std::string>{target});
     EXPECT_EQ(entryValue(entry, "Comment"), "语音控制");
     EXPECT_EQ(entryValue(entry, "Type"), "Application");
+    EXPECT_EQ(validationErrors(entry), "");
   }
+}
+
+TEST_F(DesktopTest, AutostartEntryRefusesAPathThatIsNotUtf8) {
+  // Desktop entries are UTF-8 throughout: such a path cannot be written down in one.
+  EXPECT_FALSE(desktop.createAutostartEntry("Orvanta", "/opt/\xd6\xd0\xce\xc4/Orvanta", "语音控制"));
+  EXPECT_FALSE(desktop.hasAutostartEntry("Orvanta"));
 }
 
 TEST_F(DesktopTest, AutostartEntryLifecycle) {
