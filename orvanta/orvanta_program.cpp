@@ -4,7 +4,7 @@ namespace orvanta {
 
 OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
                                const platform::Services& services, const std::filesystem::path& programFolder)
-    : state_(synthesizer), main_(toolkit, state_, services, programFolder),
+    : programFolder_(programFolder), state_(synthesizer), main_(toolkit, state_, services, programFolder),
       control_(main_, main_.tray(), toolkit.dialogs(), recognizer, state_.phrases,
                {std::string(MainWindow::idleIcon()), std::string(MainWindow::activeIcon())},
                [this] { main_.engineDownloadWindow().open(); }),
@@ -16,16 +16,24 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
       digits_(main_, digitRange_, toolkit.dialogs(), main_.settings(), programFolder, state_.library, state_.phrases),
       training_(toolkit, recognizer, control_),
       editor_(toolkit, state_.library, services, [this] { return main_.digitDictationOn(); },
-              [this] { reloadCommands(); }) {
+              [this] { reloadCommands(); }),
+      customMenu_(toolkit, main_.settings()), startOptions_(main_.settings(), services.desktop, toolkit.dialogs()) {
   main_.setAutoControl([this] { control_.startControl(); });
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
   main_.on(MainControl::EditCommands, [this] { editor_.open(); });
+  main_.on(MainControl::CustomMenus, [this] { customMenu_.open(); });
+  editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
 }
 
 void OrvantaProgram::reloadCommands() {
   reloadPhraseList(state_.library, state_.phrases, main_.commandList());
   control_.phraseListChanged();
+}
+
+bool OrvantaProgram::start(const std::string& ownExecutable) {
+  startOptions_.setProgram(programFolder_ / ownExecutable);
+  return main_.start(ownExecutable);
 }
 
 } // namespace orvanta

@@ -2,7 +2,9 @@
 // Orvanta put together: the program-wide state, the main window, the voice-control loop and the
 // tool windows, on whatever toolkit, speech engines and platform services the caller hands in.
 
+#include "orvanta/commands/start_options.h"
 #include "orvanta/shell/main_window.h"
+#include "orvanta/tools/custom_menu/custom_menu_window.h"
 #include "orvanta/tools/digit_range/digit_range_window.h"
 #include "orvanta/tools/editor/command_editor_window.h"
 #include "orvanta/tools/training/voice_training_window.h"
@@ -24,7 +26,8 @@ public:
                  const platform::Services& services, const std::filesystem::path& programFolder);
 
   // The start sequence; false when the program must end at once.
-  bool start(const std::string& ownExecutable) { return main_.start(ownExecutable); }
+  // ownExecutable is the file name of the running program in the program folder.
+  bool start(const std::string& ownExecutable);
 
   ProgramState& state() { return state_; }
   MainWindow& mainWindow() { return main_; }
@@ -33,11 +36,13 @@ public:
   CommandExecution& execution() { return execution_; }
   Dispatch& dispatch() { return dispatch_; }
   CommandEditorWindow& commandEditor() { return editor_; }
+  StartOptions& startOptions() { return startOptions_; }
 
 private:
   // After the library was edited: the command list and what the recognizer listens for.
   void reloadCommands();
 
+  std::filesystem::path programFolder_;
   ProgramState state_;
   MainWindow main_;
   VoiceControl control_;
@@ -48,6 +53,8 @@ private:
   DigitMode digits_;
   VoiceTrainingWindow training_;
   CommandEditorWindow editor_;
+  CustomMenuWindow customMenu_;
+  StartOptions startOptions_;
 };
 
 } // namespace orvanta

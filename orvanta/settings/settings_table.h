@@ -2,7 +2,9 @@
 // Every setting the program keeps in "参数.ini": its section, key, type and the value it has
 // when the file holds none. Callers name these entries, never the texts.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace orvanta {
 
@@ -16,6 +18,8 @@ struct Setting {
 namespace settings {
 
 inline const Setting<bool> kAutoControl{"设置", "自动控制", false};
+// Whether the user asked for the program to start with the desktop session.
+inline const Setting<bool> kStartWithSession{"设置", "开机启动", false};
 
 inline const Setting<int> kWindowLeft{"主窗口", "左边", 0};
 inline const Setting<int> kWindowTop{"主窗口", "顶边", 0};
@@ -32,8 +36,13 @@ inline const Setting<double> kDigitRangeEnd{"数字范围", "终点", 0};
 inline const Setting<double> kDigitRangeStep{"数字范围", "递增", 0};
 
 inline constexpr int kCustomMenuEntries = 10;
+// The captions of the entries of "我的菜单" until the settings name them.
+inline constexpr std::array<std::string_view, kCustomMenuEntries> kCustomMenuPlaceholders = {
+    "自定义一", "自定义二", "自定义三", "自定义四", "自定义五", "自定义六", "自定义七", "自定义八", "自定义九", "自定义十"};
 // The caption of entry n (1 to kCustomMenuEntries) of "我的菜单"; empty hides the entry.
 inline Setting<std::string> customMenuCaption(int n) { return {std::to_string(n), "菜单", ""}; }
+// What entry n opens: a file, program, folder or web address.
+inline Setting<std::string> customMenuPath(int n) { return {std::to_string(n), "路径", ""}; }
 
 } // namespace settings
 } // namespace orvanta

@@ -30,10 +30,8 @@ struct MainWindow::Controls {
         pauseControl(w.menuItem("暂停控制")), continueControl(w.menuItem("继续控制")),
         stopControl(w.menuItem("停止控制")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
-        voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")) {
-    static constexpr const char* kCustomEntries[settings::kCustomMenuEntries] = {
-        "自定义一", "自定义二", "自定义三", "自定义四", "自定义五", "自定义六", "自定义七", "自定义八", "自定义九", "自定义十"};
-    for (const char* entry : kCustomEntries) customEntries.push_back(&w.menuItem(entry));
+        voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")) {
+    for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
   ui::PictureBox& picture;
@@ -65,6 +63,7 @@ struct MainWindow::Controls {
   ui::MenuItem& engineDownload;
   ui::MenuItem& voiceTraining;
   ui::MenuItem& editCommands;
+  ui::MenuItem& customMenus;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -170,6 +169,13 @@ void MainWindow::bindEvents() {
   c.quit.on(ui::Event::Clicked, [this] { quit(); });
   c.nextSkin.on(ui::Event::Clicked, [this] { nextSkin(); });
   c.engineDownload.on(ui::Event::Clicked, [this] { engineDownload_.open(); });
+  // The path is read when the entry is chosen, so a path saved since counts at once.
+  for (int n = 1; n <= settings::kCustomMenuEntries; ++n) {
+    c.customEntries[static_cast<size_t>(n - 1)]->on(ui::Event::Clicked, [this, n] {
+      std::string path = settings_.read(settings::customMenuPath(n));
+      if (!path.empty()) services_.shell.open(path);
+    });
+  }
 }
 
 void MainWindow::toggleOnTop() {
@@ -247,6 +253,7 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::DigitDictation: return c.digitDictation;
     case MainControl::VoiceTraining: return c.voiceTraining;
     case MainControl::EditCommands: return c.editCommands;
+    case MainControl::CustomMenus: return c.customMenus;
     }
     return c.startControl;
   };

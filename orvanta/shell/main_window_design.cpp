@@ -1,5 +1,7 @@
 #include "orvanta/shell/main_window_design.h"
 
+#include "orvanta/settings/settings_table.h"
+
 namespace orvanta {
 
 using ui::ControlKind;
@@ -24,9 +26,8 @@ std::vector<ui::MenuItemDesign> menuBar() {
     return d;
   };
   std::vector<ui::MenuItemDesign> customEntries;
-  for (const char* caption : {"自定义一", "自定义二", "自定义三", "自定义四", "自定义五", "自定义六", "自定义七",
-                              "自定义八", "自定义九", "自定义十"})
-    customEntries.push_back(item(caption));
+  for (std::string_view caption : settings::kCustomMenuPlaceholders)
+    customEntries.push_back({.caption = std::string(caption)});
   return {
       menu("语音控制", {item("开始控制", "Ctrl+F1"), disabled(item("暂停控制", "Ctrl+F2")),
                         disabled(item("继续控制", "Ctrl+F3")), disabled(item("停止控制", "Ctrl+F4")), separator(),

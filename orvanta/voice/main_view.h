@@ -26,6 +26,7 @@ enum class MainControl {
   DigitDictation,
   VoiceTraining,
   EditCommands,
+  CustomMenus,
 };
 
 class MainView {
