@@ -185,6 +185,20 @@ private:
   int position_;
 };
 
+// The number is the slider's position: held within a range the program may change while the
+// window is open.
+class SpinBox : public Slider {
+public:
+  using Slider::Slider;
+  int value() const { return position(); }
+  void setValue(int value) { setPosition(value); }
+  // The user's change: the value (held within the range), then Changed.
+  void userChange(int value) {
+    setPosition(value);
+    raise(Event::Changed);
+  }
+};
+
 class StatusBar : public Control {
 public:
   explicit StatusBar(const ControlDesign& d) : Control(d), panes_(d.panes) {}

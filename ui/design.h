@@ -27,6 +27,7 @@ enum class ControlKind {
   ComboBox,         // a drop-down list: the user picks one of the items
   ReportList,       // rows of columns
   Slider,
+  SpinBox,          // a number typed or stepped with up and down arrows (minimum, maximum, position)
   TabControl,       // pages; controls name their page with tabPage
   GroupBox,
   PictureBox,       // an image, or a drawing the program paints itself

@@ -30,6 +30,8 @@ public:
   virtual void runModal(Window& window) = 0;
 
   virtual TrayIcon& trayIcon() = 0;
+  // Whether the desktop has a tray (notification area) that shows the icon now.
+  virtual bool hasTray() = 0;
   // Pops the menu (a menu bar entry of some window) up at the pointer.
   virtual void popUpMenu(MenuItem& menu) = 0;
 

@@ -23,6 +23,7 @@ std::unique_ptr<Control> makeControl(const ControlDesign& d) {
   case ControlKind::TabControl: return std::make_unique<TabControl>(d);
   case ControlKind::ReportList: return std::make_unique<ReportList>(d);
   case ControlKind::Slider: return std::make_unique<Slider>(d);
+  case ControlKind::SpinBox: return std::make_unique<SpinBox>(d);
   case ControlKind::StatusBar: return std::make_unique<StatusBar>(d);
   case ControlKind::PictureBox: return std::make_unique<PictureBox>(d);
   case ControlKind::PictureButton: return std::make_unique<PictureButton>(d);

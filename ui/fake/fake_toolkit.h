@@ -32,6 +32,7 @@ public:
   // work posted to it, and closes it when it is still open then. Modal windows nest.
   void runModal(Window& window) override;
   TrayIcon& trayIcon() override { return trayIcon_; }
+  bool hasTray() override { return trayAvailable; }
   void popUpMenu(MenuItem& menu) override { poppedUp.push_back(&menu); }
   FakeDialogs& dialogs() override { return dialogs_; }
   void post(std::function<void()> task) override { tasks_.post(std::move(task)); }
@@ -57,6 +58,7 @@ public:
   std::function<void(Window&)> onModal;
   std::vector<std::string> modalWindows; // design names, in the order they ran modally
   std::vector<MenuItem*> poppedUp;
+  bool trayAvailable = true; // whether the desktop the test plays has a tray
   std::optional<int> exitCode() const { return exitCode_; }
   bool inModalLoop() const { return tasks_.inModal(); }
 

@@ -53,6 +53,7 @@ std::unique_ptr<ControlPeer> makeControlPeer(Control& control, wxWindow* parent,
   case ControlKind::ComboBox: return makeComboBoxPeer(dynamic_cast<ComboBox&>(control), parent, lifetime);
   case ControlKind::ReportList: return makeReportListPeer(dynamic_cast<ReportList&>(control), parent, lifetime);
   case ControlKind::Slider: return makeSliderPeer(dynamic_cast<Slider&>(control), parent, lifetime);
+  case ControlKind::SpinBox: return makeSpinBoxPeer(dynamic_cast<SpinBox&>(control), parent, lifetime);
   case ControlKind::TabControl: return makeTabControlPeer(dynamic_cast<TabControl&>(control), parent, lifetime);
   case ControlKind::GroupBox: return makeGroupBoxPeer(dynamic_cast<GroupBox&>(control), parent);
   case ControlKind::PictureBox:

@@ -47,6 +47,7 @@ std::unique_ptr<ControlPeer> makeListBoxPeer(ListBox& list, wxWindow* parent, co
 std::unique_ptr<ControlPeer> makeComboBoxPeer(ComboBox& combo, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeReportListPeer(ReportList& report, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeSliderPeer(Slider& slider, wxWindow* parent, const Lifetime& lifetime);
+std::unique_ptr<ControlPeer> makeSpinBoxPeer(SpinBox& spin, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeTabControlPeer(TabControl& tabs, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeGroupBoxPeer(GroupBox& group, wxWindow* parent);
 std::unique_ptr<ControlPeer> makePictureBoxPeer(PictureBox& picture, wxWindow* parent, const Lifetime& lifetime);

@@ -50,6 +50,8 @@ void WxToolkit::runModal(Window& window) {
   peer->runModal();
 }
 
+bool WxToolkit::hasTray() { return wxTaskBarIcon::IsAvailable(); }
+
 void WxToolkit::popUpMenu(MenuItem& menu) {
   std::map<int, MenuItem*> items;
   auto popup = buildPopupMenu(menu, items);

@@ -28,6 +28,7 @@ public:
   std::unique_ptr<Window> createWindow(const WindowDesign& design) override;
   void runModal(Window& window) override;
   TrayIcon& trayIcon() override { return trayIcon_; }
+  bool hasTray() override;
   void popUpMenu(MenuItem& menu) override;
   WxDialogs& dialogs() override { return dialogs_; }
   void post(std::function<void()> task) override { tasks_.post(std::move(task)); }

@@ -23,6 +23,14 @@
 
 namespace contract {
 
+// What a spin box shows: its range and its number.
+struct SpinShown {
+  int minimum = 0;
+  int maximum = 0;
+  int value = 0;
+  bool operator==(const SpinShown&) const = default;
+};
+
 class Backend {
 public:
   virtual ~Backend() = default;
@@ -45,6 +53,8 @@ public:
   virtual void chooseMenuItem(ui::MenuItem& item) = 0;
   // While the next message box shows, whileOpen runs; then the user answers it.
   virtual void answerNextMessageBox(std::function<void()> whileOpen) = 0;
+  // The user sets the spin box to the number (typed, or with its arrows).
+  virtual void spinTo(ui::Window& window, std::string_view spin, int value) = 0;
   // The program ends: the toolkit goes away (the windows' models may stay).
   virtual void endProgram() = 0;
 
@@ -58,6 +68,9 @@ public:
   virtual std::vector<std::string> listLines(ui::Window& window, std::string_view list) = 0;
   // The colour the control's text is drawn in (0x00BBGGRR), or -1 for the default one.
   virtual int textColour(ui::Window& window, std::string_view control) = 0;
+  virtual SpinShown shownSpin(ui::Window& window, std::string_view spin) = 0;
+  // Whether a tray host serves the desktop.
+  virtual bool trayHostRunning() = 0;
 };
 
 std::unique_ptr<Backend> makeFakeBackend();

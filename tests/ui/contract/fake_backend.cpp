@@ -9,6 +9,9 @@ namespace {
 
 class FakeBackend : public Backend {
 public:
+  // Like the display the contract runs on, the fake's desktop has no tray.
+  FakeBackend() { toolkit_->trayAvailable = false; }
+
   ui::Toolkit& toolkit() override { return *toolkit_; }
   void settle() override { toolkit_->runPending(); }
 
@@ -24,6 +27,9 @@ public:
       whileOpen();
     };
   }
+  void spinTo(ui::Window& window, std::string_view spin, int value) override {
+    window.get<ui::SpinBox>(spin).userChange(value);
+  }
   void endProgram() override { toolkit_.reset(); }
 
   bool drawnAsCheckItem(ui::MenuItem& item) override { return item.isCheckable(); }
@@ -37,6 +43,11 @@ public:
     window.get(control).raise(ui::Event::DoubleClicked);
   }
   int textColour(ui::Window& window, std::string_view control) override { return window.get(control).textColour(); }
+  SpinShown shownSpin(ui::Window& window, std::string_view spin) override {
+    auto& box = window.get<ui::SpinBox>(spin);
+    return {box.minimum(), box.maximum(), box.value()};
+  }
+  bool trayHostRunning() override { return toolkit_->trayAvailable; }
 
 private:
   std::unique_ptr<ui::FakeToolkit> toolkit_ = std::make_unique<ui::FakeToolkit>();

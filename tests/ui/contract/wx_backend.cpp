@@ -7,10 +7,12 @@
 #include "ui/shortcut.h"
 #include "ui/wx/menu_bar_peer.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/spinctrl.h>
 #include <wx/weakref.h>
 
 namespace contract {
@@ -112,6 +114,16 @@ public:
     });
   }
 
+  // As GTK reports a changed number: the widget takes it, then tells its handlers.
+  void spinTo(ui::Window& window, std::string_view spin, int value) override {
+    auto* box = dynamic_cast<wxSpinCtrl*>(widgetOf(window, spin));
+    box->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, box->GetId());
+    event.SetEventObject(box);
+    event.SetPosition(box->GetValue());
+    box->HandleWindowEvent(event);
+    settle();
+  }
   void endProgram() override { toolkit_.reset(); }
 
   bool drawnAsCheckItem(ui::MenuItem& item) override { return itemOf(item)->IsCheckable(); }
@@ -141,8 +153,22 @@ public:
     const wxColour shown = widget->GetForegroundColour();
     return shown.Red() | shown.Green() << 8 | shown.Blue() << 16;
   }
+  SpinShown shownSpin(ui::Window& window, std::string_view spin) override {
+    auto* box = dynamic_cast<wxSpinCtrl*>(widgetOf(window, spin));
+    return {box->GetMin(), box->GetMax(), box->GetValue()};
+  }
+  // A tray host owns the screen's system tray selection (the freedesktop system tray rules).
+  bool trayHostRunning() override {
+    GdkDisplay* display = gdk_display_get_default();
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    std::string selection = "_NET_SYSTEM_TRAY_S" + std::to_string(DefaultScreen(x));
+    return XGetSelectionOwner(x, XInternAtom(x, selection.c_str(), False)) != None;
+  }
 
 private:
+  static wxWindow* widgetOf(ui::Window& window, std::string_view control) {
+    return dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget();
+  }
   // The button events at the middle of the control, to the window that takes its mouse input.
   void pressLeftButton(ui::Window& window, std::string_view control, std::initializer_list<GdkEventType> types) {
     GtkWidget* widget = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget()->GetHandle();
