@@ -130,36 +130,35 @@ void SphinxRecognizer::onAudio(const int16_t* samples, std::size_t count, int se
   if (recognition) deliver(*recognition, session);
 }
 
-// `session` is the one the audio was heard in: a result of a session that has since been
-// stopped is dropped on the user-interface thread.
-void SphinxRecognizer::deliver(const Recognition& recognition, int session) {
+// Runs the task on the user-interface thread unless the session has been stopped meanwhile.
+// The Delivery goes with the recognizer, on the user-interface thread where the task runs:
+// while the task finds the Delivery, `this` is still there.
+void SphinxRecognizer::postToSession(int session, std::function<void(Delivery&)> task) {
   std::weak_ptr<Delivery> target = delivery_;
-  post_([target, session, recognition] {
+  post_([target, session, task = std::move(task)] {
     auto delivery = target.lock();
-    if (!delivery || delivery->session != session) return;
-    if (delivery->onDecision) delivery->onDecision(recognition);
-    if (recognition.accepted && delivery->onResult) delivery->onResult(recognition.phrase);
+    if (delivery && delivery->session == session) task(*delivery);
   });
 }
 
-// Posted like a result, so that a start stopped meanwhile hears nothing of it. The Delivery
-// goes with the recognizer, on the user-interface thread where the task runs: while the task
-// finds the Delivery, `this` is still there.
+// `session` is the one the audio was heard in.
+void SphinxRecognizer::deliver(const Recognition& recognition, int session) {
+  postToSession(session, [recognition](Delivery& delivery) {
+    if (delivery.onDecision) delivery.onDecision(recognition);
+    if (recognition.accepted && delivery.onResult) delivery.onResult(recognition.phrase);
+  });
+}
+
 void SphinxRecognizer::reportLoadFailure(const std::string& reason, int session) {
-  std::weak_ptr<Delivery> target = delivery_;
-  post_([this, target, session, reason] {
-    auto delivery = target.lock();
-    if (!delivery || delivery->session != session) return;
+  postToSession(session, [this, reason](Delivery& delivery) {
     stop();
-    if (delivery->onLoadFailure) delivery->onLoadFailure(reason);
+    if (delivery.onLoadFailure) delivery.onLoadFailure(reason);
   });
 }
 
 void SphinxRecognizer::reportLoaded(std::vector<std::string> unpronounceable, int session) {
-  std::weak_ptr<Delivery> target = delivery_;
-  post_([target, session, unpronounceable = std::move(unpronounceable)] {
-    auto delivery = target.lock();
-    if (delivery && delivery->session == session && delivery->onLoaded) delivery->onLoaded(unpronounceable);
+  postToSession(session, [unpronounceable = std::move(unpronounceable)](Delivery& delivery) {
+    if (delivery.onLoaded) delivery.onLoaded(unpronounceable);
   });
 }
 

@@ -60,6 +60,7 @@ private:
   void build(RecognizerSettings settings, int language, std::filesystem::file_time_type profile, int session);
   void waitForBuild() const;
   void onAudio(const int16_t* samples, std::size_t count, int session);
+  void postToSession(int session, std::function<void(Delivery&)> task);
   void deliver(const Recognition& recognition, int session);
   void reportLoadFailure(const std::string& reason, int session);
   void reportLoaded(std::vector<std::string> unpronounceable, int session);

@@ -129,8 +129,8 @@ void WindowPeer::bindFrameEvents() {
 // and a window manager may then place it by its own rules (openbox puts it at the top left).
 // The first place the frame is given on screen is therefore corrected to the model's.
 bool WindowPeer::keepDesignedPlace() {
-  if (!awaitingPlacement_ || !frame_->IsShownOnScreen()) return false;
-  awaitingPlacement_ = false;
+  if (placed_ || !frame_->IsShownOnScreen()) return false;
+  placed_ = true;
   const Rect& r = model_.rect();
   if (frame_->GetPosition() == wxPoint(r.left, r.top)) return false;
   frame_->Move(r.left, r.top);
@@ -181,9 +181,7 @@ void WindowPeer::update(Aspect aspect) {
 void WindowPeer::showFrame() {
   const Lifetime alive = lifetime_;
   model_.raiseCreatedOnce(); // may close the window, or destroy its model
-  if (!*alive || !frame_ || !model_.isVisible()) return;
-  if (!everShown_) awaitingPlacement_ = everShown_ = true;
-  frame_->Show();
+  if (*alive && frame_ && model_.isVisible()) frame_->Show();
 }
 
 void WindowPeer::runModal() {

@@ -53,8 +53,7 @@ private:
   std::unique_ptr<MenuBarPeer> menus_;
   wxGUIEventLoop* modalLoop_ = nullptr;
   bool syncingRect_ = false; // the frame's place is being passed between frame and model
-  bool everShown_ = false;
-  bool awaitingPlacement_ = false; // shown for the first time, not yet placed on screen
+  bool placed_ = false; // the frame has had its first place on screen
 };
 
 } // namespace ui::wx

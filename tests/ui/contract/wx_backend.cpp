@@ -24,10 +24,11 @@ GdkWindow* gdkWindowOf(ui::Window& window) {
   return gtk_widget_get_window(frame->GetHandle());
 }
 
-// Hands the event to GTK as if the X server had sent it.
-void deliver(GdkEvent* event, GdkWindow* window) {
+// Hands the event to GTK as if the X server had sent it from the keyboard or the pointer.
+void deliver(GdkEvent* event, GdkWindow* window, bool fromPointer = false) {
   event->any.window = GDK_WINDOW(g_object_ref(window));
-  gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(window))));
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(window));
+  gdk_event_set_device(event, fromPointer ? gdk_seat_get_pointer(seat) : gdk_seat_get_keyboard(seat));
   gtk_main_do_event(event);
   gdk_event_free(event);
 }
@@ -176,17 +177,13 @@ private:
     GtkAllocation place;
     gtk_widget_get_allocation(widget, &place);
     if (gtk_widget_get_has_window(widget)) place.x = place.y = 0; // the widget's own window
-    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target)));
     for (GdkEventType type : types) {
       GdkEvent* event = gdk_event_new(type);
-      event->button.window = GDK_WINDOW(g_object_ref(target));
       event->button.time = GDK_CURRENT_TIME;
       event->button.button = 1;
       event->button.x = place.x + place.width / 2.0;
       event->button.y = place.y + place.height / 2.0;
-      gdk_event_set_device(event, pointer);
-      gtk_main_do_event(event);
-      gdk_event_free(event);
+      deliver(event, target, true);
     }
     settle();
   }
