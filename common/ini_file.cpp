@@ -32,17 +32,19 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The file as UTF-8 lines without their line ends.
+// The file as UTF-8 lines without their line ends, and how it was stored.
 struct Document {
   std::vector<std::string> lines;
   std::string newline = "\r\n";
+  bool utf8WithBom = false; // a hand-edited UTF-8 file keeps its encoding and its BOM
 };
 
 Document parse(std::string_view bytes) {
   Document doc;
   std::string text;
   if (bytes.starts_with(kUtf8Bom)) {
-    text.assign(bytes.substr(kUtf8Bom.size())); // a hand-edited UTF-8 file
+    text.assign(bytes.substr(kUtf8Bom.size()));
+    doc.utf8WithBom = true;
   } else {
     text = gbkToUtf8(bytes);
   }
@@ -157,7 +159,7 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
   }
   std::string text;
   for (const auto& line : doc.lines) text += line + doc.newline;
-  return writeFileAtomically(path_, utf8ToGbk(text));
+  return writeFileAtomically(path_, doc.utf8WithBom ? std::string(kUtf8Bom) + text : utf8ToGbk(text));
 }
 
 std::string IniFile::problem() const {

@@ -1,5 +1,6 @@
 #pragma once
-// An INI file in the classic Windows private-profile form, GBK on disk, UTF-8 in the API.
+// An INI file in the classic Windows private-profile form, GBK on disk, UTF-8 in the API. A file
+// that starts with a UTF-8 byte order mark is read and written as UTF-8 and keeps its mark.
 // Every call reads the file afresh; every write replaces the file atomically and keeps every
 // other section, key, comment and their order byte for byte.
 

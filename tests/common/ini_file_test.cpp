@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <fstream>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using common::IniFile;
@@ -84,6 +85,16 @@ TEST_F(IniFileTest, KeepsLineEndingsOfAnLfFile) {
   EXPECT_EQ(bytesOf(path), "[a]\nx=1\ny=2\n");
 }
 
+TEST_F(IniFileTest, AUtf8FileWithBomStaysUtf8WithItsBom) {
+  // Korean and an emoji, which GBK cannot hold, in a section the write does not touch.
+  const std::string before = "\xEF\xBB\xBF[备注]\n名字=한국어 😀\n[设置]\n自动控制=假\n";
+  putBytes(path, before);
+  ASSERT_TRUE(ini.write("设置", "自动控制", "真"));
+  ASSERT_TRUE(ini.write("设置", "问候", "안녕"));
+  EXPECT_EQ(bytesOf(path), "\xEF\xBB\xBF[备注]\n名字=한국어 😀\n[设置]\n自动控制=真\n问候=안녕\n");
+  EXPECT_EQ(ini.read("设置", "问候"), "안녕");
+}
+
 TEST_F(IniFileTest, NamesMatchIgnoringAsciiCase) {
   putBytes(path, "[Settings]\r\nKey=1\r\n");
   EXPECT_EQ(ini.read("settings", "KEY"), "1");
@@ -128,3 +139,4 @@ TEST_F(IniFileTest, AnUnreadableFileIsReportedAndNeverReplaced) {
   EXPECT_NE(ini.problem().find("参数.ini"), std::string::npos);
   EXPECT_EQ(IniFile(folder / "missing.ini").problem(), "");
 }
+
