@@ -11,11 +11,22 @@ namespace common {
 // The file's bytes; nullopt when it cannot be read (missing, a folder, a device, an I/O error).
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
+// Where a write to the path lands: the end of its chain of symbolic links, or the path itself.
+std::filesystem::path writeDestination(const std::filesystem::path& path);
+
+// Why the file at a write destination must not be replaced. A missing file may be created; a
+// folder, device, socket or FIFO is never replaced, nor a file without write permission (even
+// for a user who could override it).
+enum class WriteRefusal { none, notARegularFile, readOnly };
+WriteRefusal writeRefusal(const std::filesystem::path& destination);
+
 // A complete copy of the new contents beside the target, not yet in its place. Writing a file
 // is stageFile + commitStagedFile: a crash between the two leaves the old file untouched.
+// A link at the target is followed: the file it points to gets the new contents. Nothing is
+// staged when writeRefusal forbids the write.
 struct StagedFile {
   std::filesystem::path temporary;
-  std::filesystem::path target;
+  std::filesystem::path target; // the write destination
 };
 std::optional<StagedFile> stageFile(const std::filesystem::path& target, std::string_view bytes);
 bool commitStagedFile(const StagedFile& staged);

@@ -163,8 +163,11 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
 }
 
 std::string IniFile::problem() const {
-  if (!pathExists(path_) || readWholeFile(path_)) return {};
-  return "无法读取设置文件“" + path_.string() + "”。程序将使用默认设置，且不会改写该文件。";
+  if (!pathExists(path_)) return {};
+  if (!readWholeFile(path_)) return "无法读取设置文件“" + path_.string() + "”。程序将使用默认设置，且不会改写该文件。";
+  if (writeRefusal(writeDestination(path_)) == WriteRefusal::readOnly)
+    return "设置文件“" + path_.string() + "”是只读的。程序照常读取它，但不会改写它：更改的设置不会保存。";
+  return {};
 }
 
 } // namespace common

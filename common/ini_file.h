@@ -21,11 +21,12 @@ public:
   std::string read(std::string_view section, std::string_view key) const;
 
   // Stores the value, creating the file, section and key as needed. Line breaks in the value
-  // become blanks, so a value can never add lines of its own. Returns false, and leaves the
-  // file as it was, when the file exists but cannot be read or the new file cannot be written.
+  // become blanks, so a value can never add lines of its own. A link at the path is written
+  // through to its file. Returns false, and leaves the file as it was, when the file exists but
+  // cannot be read, is read-only, or the new file cannot be written.
   bool write(std::string_view section, std::string_view key, std::string_view value) const;
 
-  // Empty when the file is missing or readable; otherwise a message for the user.
+  // Empty when the file is missing, or readable and writable; otherwise a message for the user.
   std::string problem() const;
 
 private:

@@ -56,7 +56,30 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
   return bytes;
 }
 
-std::optional<StagedFile> stageFile(const fs::path& target, std::string_view bytes) {
+fs::path writeDestination(const fs::path& path) {
+  constexpr int kMaxLinks = 40; // as the kernel allows
+  fs::path at = path;
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+    fs::path next = fs::read_symlink(at, error);
+    if (error) return at;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return at; // still a link: refused as not a regular file
+}
+
+WriteRefusal writeRefusal(const fs::path& destination) {
+  struct stat st {};
+  if (::lstat(destination.c_str(), &st) != 0) return errno == ENOENT ? WriteRefusal::none : WriteRefusal::notARegularFile;
+  if (!S_ISREG(st.st_mode)) return WriteRefusal::notARegularFile;
+  if ((st.st_mode & 0222) == 0 || ::access(destination.c_str(), W_OK) != 0) return WriteRefusal::readOnly;
+  return WriteRefusal::none;
+}
+
+std::optional<StagedFile> stageFile(const fs::path& path, std::string_view bytes) {
+  const fs::path target = writeDestination(path);
+  if (writeRefusal(target) != WriteRefusal::none) return std::nullopt;
   fs::path folder = target.parent_path();
   std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(pattern.data());

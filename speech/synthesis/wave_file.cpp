@@ -1,5 +1,7 @@
 #include "speech/synthesis/wave_file.h"
 
+#include "common/atomic_file.h"
+
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -38,7 +40,8 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
 } // namespace
 
 WaveFileWriter::WaveFileWriter(std::filesystem::path target, int sampleRate)
-    : target_(std::move(target)), sampleRate_(sampleRate) {
+    : target_(common::writeDestination(target)), sampleRate_(sampleRate) {
+  if (common::writeRefusal(target_) != common::WriteRefusal::none) return;
   int fd = createTemporary(target_, temporary_);
   if (fd < 0) return;
   file_ = ::fdopen(fd, "wb");

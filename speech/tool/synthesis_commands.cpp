@@ -1,5 +1,6 @@
 #include "speech/tool/synthesis_commands.h"
 
+#include "common/atomic_file.h"
 #include "common/lenient_number.h"
 #include "speech/synthesis/espeak_synthesizer.h"
 
@@ -107,6 +108,16 @@ int writeWave(const Arguments& arguments) {
   auto synthesizer = speech::createSynthesizer(speech::openNullPlayback);
   if (!applyVoiceOptions(*synthesizer, arguments)) return 2;
   const auto& file = arguments.positional[1];
+  switch (common::writeRefusal(common::writeDestination(file))) {
+  case common::WriteRefusal::notARegularFile:
+    std::cerr << "orvanta-speech: " << file << " is not a regular file; it is left as it is\n";
+    return 1;
+  case common::WriteRefusal::readOnly:
+    std::cerr << "orvanta-speech: " << file << " is read-only; it is left as it is\n";
+    return 1;
+  case common::WriteRefusal::none:
+    break;
+  }
   if (!synthesizer->speakToWave(arguments.positional[0], file)) {
     std::cerr << "orvanta-speech: cannot write " << file << '\n';
     return 1;

@@ -140,3 +140,29 @@ TEST_F(IniFileTest, AnUnreadableFileIsReportedAndNeverReplaced) {
   EXPECT_EQ(IniFile(folder / "missing.ini").problem(), "");
 }
 
+TEST_F(IniFileTest, AWriteGoesThroughALinkToItsFile) {
+  std::filesystem::create_directory(folder / "real");
+  const auto real = folder / "real" / "参数.ini";
+  putBytes(real, "[a]\r\nx=1\r\n");
+  std::filesystem::create_symlink("real/参数.ini", path);
+  ASSERT_TRUE(ini.write("a", "x", "2"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(bytesOf(real), "[a]\r\nx=2\r\n");
+}
+
+TEST_F(IniFileTest, AReadOnlyFileIsReportedAndNeverReplaced) {
+  putBytes(path, "[a]\r\nx=1\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  EXPECT_EQ(ini.read("a", "x"), "1");
+  EXPECT_FALSE(ini.write("a", "x", "2")) << "even for a user, such as root, who could override it";
+  EXPECT_EQ(bytesOf(path), "[a]\r\nx=1\r\n");
+  EXPECT_NE(ini.problem().find("只读"), std::string::npos);
+}
+
+TEST_F(IniFileTest, SomethingThatIsNotAFileIsNeverReplaced) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  EXPECT_FALSE(ini.write("a", "x", "2"));
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_FALSE(common::writeFileAtomically(path, "x"));
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+}

@@ -5,8 +5,10 @@
 #include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +122,27 @@ TEST_F(SpeechToolTest, RejectsWrongCommandLines) {
     EXPECT_EQ(result.status, c.status) << c.message;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
   }
+}
+
+TEST_F(SpeechToolTest, WritesAWaveThroughALinkAndLeavesOtherThingsAlone) {
+  const auto fifo = folder / "pipe.wav";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const auto locked = folder / "locked.wav";
+  std::ofstream(locked) << "old";
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+  for (const auto& [file, message] : {std::pair{fifo, "not a regular file"}, std::pair{locked, "read-only"}}) {
+    auto result = run({"wav", "hi", file.string()});
+    EXPECT_EQ(result.status, 1) << message;
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(std::filesystem::file_size(locked), 3u);
+
+  const auto link = folder / "link.wav";
+  std::filesystem::create_symlink("real.wav", link);
+  ASSERT_EQ(run({"wav", "hi", link.string()}).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_GT(std::filesystem::file_size(folder / "real.wav"), 44u);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(WaveFileWriter, FailsWithoutLeavingAnything) {
 
   std::filesystem::create_directory(folder / "taken.wav");
   WaveFileWriter ontoFolder(folder / "taken.wav", 22050);
-  ASSERT_TRUE(ontoFolder.isOpen());
-  EXPECT_FALSE(ontoFolder.commit()) << "a folder of that name cannot be replaced";
+  EXPECT_FALSE(ontoFolder.isOpen()) << "a folder of that name is never replaced";
+  EXPECT_FALSE(ontoFolder.commit());
   EXPECT_EQ(entries(folder.path()), 1u);
 }
