@@ -39,23 +39,33 @@ bool LinuxShell::open(const std::string& target) {
   if (isAddress(target)) return openWithOpener(target);
   if (target.starts_with("www.")) return openWithOpener("http://" + target);
 
-  fs::path path = target;
-  if (target == "~") path = home_;
-  else if (target.starts_with("~/")) path = home_ / target.substr(2);
-
-  std::error_code ec;
-  if (fs::exists(path, ec)) {
-    // Absolute, so that neither PATH nor a leading '-' can change what is meant.
-    fs::path absolute = fs::absolute(path, ec);
-    if (isExecutableFile(absolute)) return run({absolute.string()});
-    return openWithOpener(absolute.string());
+  // A bare program name is found on PATH, as the Windows shell finds "notepad.exe"; never in
+  // the current folder.
+  if (target.find('/') == std::string::npos && target != "~") {
+    auto program = findOnPath(target);
+    return program && run({*program});
   }
-  // A bare program name is found on PATH, as the Windows shell finds "notepad.exe".
-  if (target.find('/') == std::string::npos) return run({target});
-  return false;
+  // Absolute, so that neither PATH nor a leading '-' can change what is meant.
+  fs::path path = fromHome(target);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return false;
+  if (isExecutableFile(path)) return run({path.string()});
+  return openWithOpener(path.string());
 }
 
-bool LinuxShell::run(const std::vector<std::string>& argv) { return spawnDetached(argv); }
+bool LinuxShell::run(const std::vector<std::string>& argv) {
+  if (argv.empty() || argv.front().find('/') == std::string::npos) return spawnDetached(argv);
+  std::vector<std::string> located = argv;
+  located.front() = fromHome(argv.front()).string();
+  return spawnDetached(located);
+}
+
+fs::path LinuxShell::fromHome(const std::string& target) const {
+  if (target == "~") return home_;
+  if (target.starts_with("~/")) return home_ / target.substr(2);
+  fs::path path = target;
+  return path.is_absolute() ? path : home_ / path;
+}
 
 bool LinuxShell::openHelpPage(const std::string& name) {
   fs::path page = programFolder_ / "help" / (name + ".htm");

@@ -1,6 +1,9 @@
 #include "platform/linux/spawn.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -40,8 +43,31 @@ public:
 
 } // namespace
 
+std::optional<std::string> findOnPath(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (!folders.empty()) {
+    size_t colon = folders.find(':');
+    std::string_view folder = folders.substr(0, colon);
+    folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+    if (!folder.starts_with('/')) continue;
+    std::string candidate = std::string(folder) + "/" + name;
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return std::nullopt;
+}
+
 bool spawnDetached(const std::vector<std::string>& argv) {
   if (argv.empty() || argv.front().empty()) return false;
+  std::string program = argv.front();
+  if (program.find('/') == std::string::npos) {
+    auto found = findOnPath(program);
+    if (!found) return false;
+    program = *found;
+  }
   std::vector<char*> arguments;
   for (const auto& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
@@ -51,8 +77,8 @@ bool spawnDetached(const std::vector<std::string>& argv) {
   if (intermediate < 0) return false;
   if (intermediate == 0) {
     pid_t child = 0;
-    int error = ::posix_spawnp(&child, arguments[0], &settings.actions, &settings.attributes,
-                               arguments.data(), environ);
+    int error = ::posix_spawn(&child, program.c_str(), &settings.actions, &settings.attributes,
+                              arguments.data(), environ);
     ::_exit(error == 0 ? 0 : 1);
   }
   int status = 0;

@@ -3,6 +3,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -121,6 +122,42 @@ TEST_F(ShellTest, AnExecutableFileIsStartedItself) {
 
   ASSERT_TRUE(shell.open(program.string()));
   EXPECT_TRUE(waitForFile(folder / "a program.ran"));
+  EXPECT_FALSE(fs::exists(record));
+}
+
+TEST_F(ShellTest, TheCurrentFolderIsNeverSearched) {
+  // The same program under the same names in the current folder and in the home folder.
+  auto plant = [](const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "#!/bin/sh\ntouch \"$0.ran\"\n";
+    fs::permissions(file, fs::perms::owner_all);
+  };
+  const fs::path current = folder / "current";
+  for (const fs::path& base : {current, folder / "home"}) {
+    plant(base / "orvanta-probe");
+    plant(base / "bin" / "orvanta-probe");
+  }
+  const fs::path previousFolder = fs::current_path();
+  const std::string previousPath = std::getenv("PATH");
+  fs::current_path(current);
+  ::setenv("PATH", (":.:bin:" + previousPath).c_str(), 1); // entries that mean the current folder
+
+  EXPECT_FALSE(shell.open("orvanta-probe"));
+  EXPECT_FALSE(shell.run({"orvanta-probe"}));
+  ASSERT_TRUE(shell.open("bin/orvanta-probe"));
+  EXPECT_TRUE(waitForFile(folder / "home" / "bin" / "orvanta-probe.ran"));
+  ASSERT_TRUE(shell.run({"./orvanta-probe"}));
+  EXPECT_TRUE(waitForFile(folder / "home" / "orvanta-probe.ran"));
+  ::setenv("PATH", (previousPath + ":" + (folder / "home" / "bin").string()).c_str(), 1);
+  fs::remove(folder / "home" / "bin" / "orvanta-probe.ran");
+  ASSERT_TRUE(shell.open("orvanta-probe")) << "found on PATH";
+  EXPECT_TRUE(waitForFile(folder / "home" / "bin" / "orvanta-probe.ran"));
+
+  ::setenv("PATH", previousPath.c_str(), 1);
+  fs::current_path(previousFolder);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(fs::exists(current / "orvanta-probe.ran"));
+  EXPECT_FALSE(fs::exists(current / "bin" / "orvanta-probe.ran"));
   EXPECT_FALSE(fs::exists(record));
 }
 
