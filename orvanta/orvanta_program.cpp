@@ -33,7 +33,7 @@ void OrvantaProgram::reloadCommands() {
 
 bool OrvantaProgram::start(const std::string& ownExecutable) {
   startOptions_.setProgram(programFolder_ / ownExecutable);
-  return main_.start(ownExecutable);
+  return main_.start();
 }
 
 } // namespace orvanta

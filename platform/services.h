@@ -12,6 +12,7 @@
 #include "platform/registry.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "platform/single_instance.h"
 #include "platform/system_volume.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ struct Services {
   Network& network;
   Processes& processes;
   Registry& registry;
+  SingleInstance& singleInstance;
 };
 
 // The services of the system this build is for, set up once by a composition root for the

@@ -80,9 +80,9 @@ MainWindow::MainWindow(ui::Toolkit& toolkit, ProgramState& state, const platform
 
 MainWindow::~MainWindow() = default;
 
-bool MainWindow::start(const std::string& ownExecutable) {
+bool MainWindow::start() {
   ui::Dialogs& dialogs = toolkit_.dialogs();
-  if (countRunningCopies(ownExecutable, services_.processes.executableNames()) > 1) {
+  if (!services_.singleInstance.claim("Orvanta", [] {})) {
     dialogs.messageBox("程序已经运行!", ui::kIconInformation, "温馨提示:");
     return false;
   }

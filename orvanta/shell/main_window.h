@@ -32,7 +32,7 @@ public:
 
   // The start sequence, then the window shows. False when another copy already runs: the
   // user has been told and the program must end at once.
-  bool start(const std::string& ownExecutable);
+  bool start();
 
   ui::Window& window() { return *window_; }
   ui::TrayIcon& tray() { return toolkit_.trayIcon(); }

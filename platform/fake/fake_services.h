@@ -12,6 +12,7 @@
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_screen.h"
 #include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_single_instance.h"
 #include "platform/fake/fake_system_volume.h"
 #include "platform/services.h"
 
@@ -33,6 +34,7 @@ struct FakeServices {
   FakeNetwork network;
   FakeProcesses processes;
   FakeRegistry registry;
+  FakeSingleInstance singleInstance;
 
   FakeServices() {
     for (JournalingFake* fake : std::initializer_list<JournalingFake*>{
@@ -45,7 +47,7 @@ struct FakeServices {
 
   Services services() {
     return {shell,  input,   clipboard,    foreignWindows, volume,    power,
-            screen, desktop, housekeeping, network,        processes, registry};
+            screen, desktop, housekeeping, network,        processes, registry, singleInstance};
   }
 };
 

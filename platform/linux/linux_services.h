@@ -13,6 +13,7 @@
 #include "platform/linux/linux_registry.h"
 #include "platform/linux/linux_screen.h"
 #include "platform/linux/linux_shell.h"
+#include "platform/linux/linux_single_instance.h"
 #include "platform/linux/linux_system_volume.h"
 #include "platform/services.h"
 
@@ -40,6 +41,7 @@ private:
   LinuxNetwork network_;
   LinuxProcesses processes_;
   LinuxRegistry registry_;
+  LinuxSingleInstance singleInstance_;
 };
 
 } // namespace platform

@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// The name is an abstract Unix socket of the user ("orvanta/<uid>/<name>"): the first copy
-// listens on it, a later copy connects and hangs up. The kernel frees the name with the
-// process, however it ends.
+// The name is an abstract Unix socket of the user's session ("orvanta<runtime folder>/<name>",
+// "orvanta/<uid>/<name>" without a runtime folder): the first copy listens on it, a later copy
+// connects and hangs up. The kernel frees the name with the process, however it ends.
 class LinuxSingleInstance : public SingleInstance {
 public:
   LinuxSingleInstance() = default;

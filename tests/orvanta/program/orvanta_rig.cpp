@@ -51,7 +51,7 @@ std::vector<int16_t> withoutSilence(const std::vector<int16_t>& samples) {
 
 OrvantaSandbox::OrvantaSandbox(const SandboxOptions& options) : root_(temp_.path()) {
   std::error_code error;
-  for (const char* folder : {"program", "home", "tmp", "stubs"}) fs::create_directories(root_ / folder, error);
+  for (const char* folder : {"program", "home", "tmp", "runtime", "stubs"}) fs::create_directories(root_ / folder, error);
   fs::copy_file(options.orvanta, orvanta(), error);
   if (error) {
     problem_ = "cannot copy " + options.orvanta.string() + ": " + error.message();
@@ -98,6 +98,7 @@ std::vector<std::string> OrvantaSandbox::environment() const {
           "XDG_DATA_HOME=" + (home / ".local" / "share").string(),
           "XDG_CACHE_HOME=" + (home / ".cache").string(),
           "TMPDIR=" + (root_ / "tmp").string(),
+          "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(),
           "PATH=" + (root_ / "stubs").string() + ":" + (path ? path : "/usr/bin:/bin"),
           "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent",
           "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent",

@@ -4,8 +4,9 @@
 set -euo pipefail
 program=$1
 out=$(mktemp)
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$out"' EXIT
-GSETTINGS_BACKEND=memory GDK_GL=disable "$program" --trace >"$out" 2>&1 &
+runtime=$(mktemp -d) # a session of its own: another copy running elsewhere does not count
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$out" "$runtime"' EXIT
+XDG_RUNTIME_DIR=$runtime GSETTINGS_BACKEND=memory GDK_GL=disable "$program" --trace >"$out" 2>&1 &
 pid=$!
 for _ in $(seq 150); do
   grep -q '^ready' "$out" && break

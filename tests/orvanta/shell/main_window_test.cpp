@@ -27,7 +27,7 @@ protected:
 
   MainWindow& start() {
     main = std::make_unique<MainWindow>(toolkit, state, fakes.services(), folder.path());
-    started = main->start("Orvanta");
+    started = main->start();
     return *main;
   }
   ui::Window& window() { return main->window(); }
@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, StartsWithoutAnySettingsFile) {
   bool autoControl = false;
   main = std::make_unique<MainWindow>(toolkit, state, fakes.services(), folder.path());
   main->setAutoControl([&] { autoControl = true; });
-  ASSERT_TRUE(main->start("Orvanta"));
+  ASSERT_TRUE(main->start());
 
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_EQ(window().caption(), "欢迎使用 - Orvanta V9.0");
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, StartReadsItsSettings) {
   bool autoControl = false;
   main = std::make_unique<MainWindow>(toolkit, state, fakes.services(), folder.path());
   main->setAutoControl([&] { autoControl = true; });
-  ASSERT_TRUE(main->start("Orvanta"));
+  ASSERT_TRUE(main->start());
 
   EXPECT_EQ(window().rect().left, 120);
   EXPECT_EQ(window().rect().top, -30);
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, VoiceChoice) {
     synthesizer.installed = c.installed;
     ProgramState programState{synthesizer};
     MainWindow mainWindow(tk, programState, fakes.services(), programFolder.path());
-    ASSERT_TRUE(mainWindow.start("Orvanta"));
+    ASSERT_TRUE(mainWindow.start());
     EXPECT_EQ(synthesizer.voice(), c.voice);
     EXPECT_EQ(programState.preferredChineseVoice, c.preferred);
     EXPECT_EQ(programState.voices, c.installed);
@@ -168,8 +168,16 @@ TEST_F(MainWindowTest, VoiceChoice) {
   }
 }
 
-TEST_F(MainWindowTest, ASecondCopyRefusesToStart) {
+TEST_F(MainWindowTest, ACopyStartingWhileAnotherStartsStillRuns) {
+  // The other copy shows in the process list but has not claimed its place yet.
   fakes.processes.names = {"Orvanta", "bash", "Orvanta"};
+  start();
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(MainWindowTest, ASecondCopyRefusesToStart) {
+  fakes.singleInstance.heldElsewhere = true;
   start();
   EXPECT_FALSE(started);
   ASSERT_EQ(toolkit.dialogs().messageBoxes.size(), 1u);
@@ -180,14 +188,6 @@ TEST_F(MainWindowTest, ASecondCopyRefusesToStart) {
   EXPECT_FALSE(window().isVisible());
   EXPECT_FALSE(main->tray().isShown());
   EXPECT_TRUE(synth.spoken.empty());
-}
-
-TEST(StartRules, CountsRunningCopiesByExecutableName) {
-  std::vector<std::string> running = {"Orvanta V9.0.EXE", "Orvanta V9.0.exe", "Orvanta V9.0.Exe", "orvanta", "Orvanta"};
-  EXPECT_EQ(countRunningCopies("Orvanta V9.0.exe", running), 2);
-  EXPECT_EQ(countRunningCopies("Orvanta V9.0.Exe", running), 2) << "finds the others, not itself";
-  EXPECT_EQ(countRunningCopies("Orvanta", running), 1);
-  EXPECT_EQ(countRunningCopies("Quenwick", running), 0);
 }
 
 TEST_F(MainWindowTest, SkinsCycleUntilTheFirstMissingNumber) {
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, QuitSavesThePositionForTheNextStart) {
   ui::FakeToolkit nextToolkit;
   ProgramState nextState{synth};
   MainWindow next(nextToolkit, nextState, fakes.services(), folder.path());
-  ASSERT_TRUE(next.start("Orvanta"));
+  ASSERT_TRUE(next.start());
   EXPECT_EQ(next.window().rect().left, 321);
   EXPECT_EQ(next.window().rect().top, 87);
 }
