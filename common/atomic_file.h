@@ -31,6 +31,11 @@ struct StagedFile {
 std::optional<StagedFile> stageFile(const std::filesystem::path& target, std::string_view bytes);
 bool commitStagedFile(const StagedFile& staged);
 
+// Removes what stageFile left beside the target when a process ended between staging and
+// committing: regular files of this user named as its copies are. Only for when no other
+// process can be writing the target.
+void removeStagedLeftovers(const std::filesystem::path& target);
+
 // Replaces the file's contents atomically: readers see either the old or the new file, never
 // a torn or empty one. Returns false (and leaves the old file) when anything fails.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "common/atomic_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,6 +103,24 @@ std::optional<StagedFile> stageFile(const fs::path& path, std::string_view bytes
     return std::nullopt;
   }
   return StagedFile{pattern, target};
+}
+
+void removeStagedLeftovers(const fs::path& path) {
+  const fs::path target = writeDestination(path);
+  const std::string prefix = "." + target.filename().string() + ".";
+  auto isStagedCopy = [&](const std::string& name) {
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) && // mkstemp's six characters
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+  };
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!isStagedCopy(it->path().filename().string())) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+      ::unlink(it->path().c_str());
+  }
 }
 
 bool commitStagedFile(const StagedFile& staged) {

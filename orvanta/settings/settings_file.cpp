@@ -1,5 +1,6 @@
 #include "orvanta/settings/settings_file.h"
 
+#include "common/atomic_file.h"
 #include "common/lenient_number.h"
 
 namespace orvanta {
@@ -41,5 +42,7 @@ bool SettingsFile::write(const Setting<double>& setting, double value) const {
 }
 
 std::string SettingsFile::problem() const { return file().problem(); }
+
+void SettingsFile::removeUnfinishedWrites() const { common::removeStagedLeftovers(file().path()); }
 
 } // namespace orvanta

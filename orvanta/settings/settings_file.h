@@ -44,6 +44,10 @@ public:
   // Empty when the file is missing or readable; otherwise what is wrong, for the user.
   std::string problem() const;
 
+  // Removes temporary copies of the file left by a write that never finished. Only while this
+  // is the one running copy of the program.
+  void removeUnfinishedWrites() const;
+
 private:
   common::IniFile file() const { return common::IniFile(programFolder_ / kSettingsFileName); }
 

@@ -86,6 +86,7 @@ bool MainWindow::start() {
     dialogs.messageBox("程序已经运行!", ui::kIconInformation, "温馨提示:");
     return false;
   }
+  settings_.removeUnfinishedWrites();
   ui::Window& w = *window_;
   Controls& c = *controls_;
   w.setCaption("欢迎使用 - " + std::string(kProgramTitle));

@@ -176,6 +176,24 @@ TEST_F(MainWindowTest, ACopyStartingWhileAnotherStartsStillRuns) {
   EXPECT_TRUE(window().isVisible());
 }
 
+TEST_F(MainWindowTest, TheOneRunningCopyRemovesUnfinishedSettingsWrites) {
+  const std::vector<std::string> unfinished = {".参数.ini.a1B2c3", ".参数.ini.XyZ789"};
+  const std::vector<std::string> kept = {".参数.ini.short", ".参数.ini.a1B2c3.x", ".命令库.vdb.a1B2c3", "参数.ini.a1B2c3"};
+  for (const auto& name : unfinished) std::ofstream(folder / name) << "[主窗口]";
+  for (const auto& name : kept) std::ofstream(folder / name) << "keep";
+  std::filesystem::create_directory(folder / ".参数.ini.Dir123");
+
+  fakes.singleInstance.heldElsewhere = true; // the running copy may be writing right now
+  start();
+  for (const auto& name : unfinished) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+
+  fakes.singleInstance.heldElsewhere = false;
+  start();
+  for (const auto& name : unfinished) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / ".参数.ini.Dir123"));
+}
+
 TEST_F(MainWindowTest, ASecondCopyRefusesToStart) {
   fakes.singleInstance.heldElsewhere = true;
   start();
