@@ -12,7 +12,9 @@ namespace speech {
 
 constexpr int kRecognizerRate = 16000;
 
-// Nullopt, with the reason in `error`, when the file is missing or is no audio.
+// Nullopt, with the reason in `error`, when the file is missing or is no audio, or when its
+// header claims an implausible rate, channel count or length (over an hour). Memory follows the
+// audio actually read, never what the header claims.
 std::optional<std::vector<int16_t>> readRecording(const std::filesystem::path& file,
                                                   std::string* error = nullptr);
 

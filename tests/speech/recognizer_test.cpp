@@ -232,6 +232,50 @@ TEST(BadInput, FilesThatAreNoAudio) {
   EXPECT_FALSE(readRecording(folder / "empty.wav"));
 }
 
+// A 16-bit PCM WAV header that claims this rate and channel count, around `bytes` of samples.
+std::string waveClaiming(uint32_t rate, uint16_t channels, uint32_t bytes) {
+  auto le = [](uint32_t value, int size) {
+    std::string out;
+    for (int k = 0; k < size; ++k) out += static_cast<char>(value >> (8 * k));
+    return out;
+  };
+  return "RIFF" + le(36 + bytes, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
+         le(rate * 2 * channels, 4) + le(2 * channels, 2) + le(16, 2) + "data" + le(bytes, 4) + std::string(bytes, '\x10');
+}
+
+// A FLAC stream whose header claims 2^36 - 1 samples at 16 kHz, and holds none.
+std::string flacClaimingDays() {
+  std::string out = "fLaC";
+  out += std::string("\x80\x00\x00\x22", 4);                 // the last metadata block: STREAMINFO
+  out += std::string("\x10\x00\x10\x00", 4) + std::string(6, '\0'); // block and frame sizes
+  const uint64_t packed = (uint64_t{16000} << 44) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
+  for (int k = 7; k >= 0; --k) out += static_cast<char>(packed >> (8 * k));
+  return out + std::string(16, '\0'); // MD5
+}
+
+TEST(BadInput, LyingHeadersAreRefusedWithoutTakingTheirWord) {
+  testing_support::TempFolder folder;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* says;
+  } cases[] = {
+      {"1 Hz", waveClaiming(1, 1, 65536), "sample rate of 1 Hz"},
+      {"10 MHz", waveClaiming(10'000'000, 1, 65536), "sample rate"},
+      {"2^36 samples", flacClaimingDays(), "longer than"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(folder / "lying", std::ios::binary) << c.bytes;
+    std::string error;
+    EXPECT_FALSE(readRecording(folder / "lying", &error)) << c.name;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+  }
+  std::ofstream(folder / "honest.wav", std::ios::binary) << waveClaiming(8000, 2, 64000);
+  auto honest = readRecording(folder / "honest.wav");
+  ASSERT_TRUE(honest);
+  EXPECT_NEAR(double(honest->size()), 32000.0, 20.0) << "one second at 8 kHz stereo, as 16 kHz mono";
+}
+
 TEST(BadInput, RecordingsOfAnyRateAndChannelCount) {
   // 44.1 kHz stereo in, 16 kHz mono out, the same length.
   std::vector<float> stereo;
