@@ -51,7 +51,8 @@ std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& s
     if (!pinyin) return fail("the pinyin dictionary cannot be read: " + settings.pinyinDictionary.string());
   }
   std::optional<SpeakerProfile> profile;
-  if (!settings.profileFolder.empty()) profile = loadSpeakerProfile(settings.profileFolder);
+  std::string profileProblem;
+  if (!settings.profileFolder.empty()) profile = loadSpeakerProfile(settings.profileFolder, &profileProblem);
   DecoderSettings decoderSettings = settings.decoder;
   if (profile) decoderSettings.warp = profile->warp;
   auto decoder = SphinxDecoder::create(decoderSettings, error);
@@ -59,6 +60,7 @@ std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& s
   std::unique_ptr<PhraseDecoder> result(
       new PhraseDecoder(std::move(decoder), std::move(pinyin), settings.rejectionThreshold));
   if (profile) result->setVoiceTemplates(std::move(profile->templates));
+  result->profileProblem_ = std::move(profileProblem);
   return result;
 }
 

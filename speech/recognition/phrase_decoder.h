@@ -61,6 +61,8 @@ public:
   Recognition recognize(const std::vector<int16_t>& recording, bool withRunnerUp);
 
   SphinxDecoder& decoder() { return *decoder_; }
+  // Why the speaker profile was left out: it is damaged. Empty when it loaded or there is none.
+  const std::string& profileProblem() const { return profileProblem_; }
 
 private:
   PhraseDecoder(std::unique_ptr<SphinxDecoder> decoder,
@@ -73,6 +75,7 @@ private:
   PhraseGrammar grammar_;
   std::vector<std::string> phrases_;
   std::vector<VoiceTemplate> allTemplates_;
+  std::string profileProblem_;
   std::vector<VoiceTemplate> templates_; // of phrases in the list
   std::unique_ptr<CepstralAnalyzer> analyzer_;
   double threshold_;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kFileName = "profile.bin";
 constexpr std::string_view kMagic = "orvanta-speaker-1\n";
+// Training chooses warps well inside these; the engine cannot start with some values outside.
+constexpr double kLowestWarp = 0.5;
+constexpr double kHighestWarp = 2.0;
 
 template <typename T> void put(std::string& out, const T& value) {
   out.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -34,20 +37,30 @@ std::filesystem::path defaultProfileFolder() {
 
 std::filesystem::path speakerProfileFile(const std::filesystem::path& folder) { return folder / kFileName; }
 
-std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder) {
-  auto bytes = common::readWholeFile(folder / kFileName);
-  if (!bytes || !std::string_view(*bytes).starts_with(kMagic)) return std::nullopt;
+std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder, std::string* problem) {
+  const auto file = folder / kFileName;
+  auto damaged = [&](const std::string& why) {
+    if (problem) *problem = "the speaker profile " + file.string() + " is damaged (" + why + ")";
+    return std::nullopt;
+  };
+  if (problem) problem->clear();
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::nullopt;
+  auto bytes = common::readWholeFile(file);
+  if (!bytes) return damaged("it cannot be read");
+  if (!std::string_view(*bytes).starts_with(kMagic)) return damaged("it is no speaker profile");
   std::string_view in(*bytes);
   in.remove_prefix(kMagic.size());
   SpeakerProfile profile;
   uint32_t count = 0;
-  if (!take(in, profile.warp) || !take(in, count)) return std::nullopt;
+  if (!take(in, profile.warp) || !take(in, count)) return damaged("it is cut short");
+  if (!(profile.warp >= kLowestWarp && profile.warp <= kHighestWarp)) return damaged("its frequency warp is out of range");
   for (uint32_t t = 0; t < count; ++t) {
     uint32_t phraseLength = 0, frames = 0;
-    if (!take(in, phraseLength) || in.size() < phraseLength) return std::nullopt;
+    if (!take(in, phraseLength) || in.size() < phraseLength) return damaged("it is cut short");
     VoiceTemplate voice{std::string(in.substr(0, phraseLength)), {}};
     in.remove_prefix(phraseLength);
-    if (!take(in, frames) || in.size() < frames * sizeof(CepstralFrame)) return std::nullopt;
+    if (!take(in, frames) || in.size() < frames * sizeof(CepstralFrame)) return damaged("it is cut short");
     voice.cepstra.resize(frames);
     for (auto& frame : voice.cepstra) take(in, frame);
     profile.templates.push_back(std::move(voice));

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace speech {
@@ -22,8 +23,9 @@ std::filesystem::path defaultProfileFolder();
 // The profile's file in that folder.
 std::filesystem::path speakerProfileFile(const std::filesystem::path& folder);
 
-// Nullopt when the folder holds no profile or it cannot be read.
-std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder);
+// Nullopt when the folder holds no profile or it cannot be read; `problem` then says what is
+// wrong with a profile file that is there (empty when there is none).
+std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder, std::string* problem = nullptr);
 // False when the profile cannot be written; an old profile then stays as it was.
 bool saveSpeakerProfile(const std::filesystem::path& folder, const SpeakerProfile& profile);
 

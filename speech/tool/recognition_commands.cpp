@@ -8,6 +8,8 @@
 #include "speech/recognition/sphinx_recognizer.h"
 
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -71,11 +73,18 @@ std::optional<int> languageOf(const Arguments& arguments, const std::vector<std:
   return speech::kEnglish;
 }
 
-speech::RecognizerSettings settingsOf(const Arguments& arguments) {
+// Nullopt after a usage error.
+std::optional<speech::RecognizerSettings> settingsOf(const Arguments& arguments) {
   speech::RecognizerSettings settings;
   settings.profileFolder = arguments.option("--profile").value_or(speech::defaultProfileFolder().string());
-  if (auto threshold = arguments.option("--threshold"))
-    settings.rejectionThreshold = common::textToNumber(*threshold);
+  if (auto threshold = arguments.option("--threshold")) {
+    const char* end = threshold->data() + threshold->size();
+    auto [stop, error] = std::from_chars(threshold->data(), end, settings.rejectionThreshold);
+    if (threshold->empty() || error != std::errc() || stop != end || !std::isfinite(settings.rejectionThreshold)) {
+      usageError("--threshold must be a number, such as 0.5");
+      return std::nullopt;
+    }
+  }
   return settings;
 }
 
@@ -95,11 +104,15 @@ int recognize(const Arguments& arguments) {
     std::cerr << "orvanta-speech: " << error << '\n';
     return 1;
   }
-  auto decoder = speech::PhraseDecoder::create(settingsOf(arguments), *language, &error);
+  auto settings = settingsOf(arguments);
+  if (!settings) return 2;
+  auto decoder = speech::PhraseDecoder::create(*settings, *language, &error);
   if (!decoder) {
     std::cerr << "orvanta-speech: " << error << '\n';
     return 1;
   }
+  if (!decoder->profileProblem().empty())
+    std::cerr << "orvanta-speech: " << decoder->profileProblem() << "; recognizing without it\n";
   decoder->setPhrases(*phrases);
   reportUnpronounceable(decoder->unpronounceable());
   auto result = decoder->recognize(*recording, true);
@@ -151,7 +164,9 @@ int listen(const Arguments& arguments) {
   if (!language) return 2;
   double seconds = arguments.has("--seconds") ? common::textToNumber(*arguments.option("--seconds")) : 1e9;
   std::string device = arguments.option("--device").value_or("");
-  auto settings = settingsOf(arguments);
+  auto chosen = settingsOf(arguments);
+  if (!chosen) return 2;
+  const speech::RecognizerSettings& settings = *chosen;
 
   TaskQueue ui;
   // When the last piece of audio came in: a result is posted right after the piece that ends
@@ -208,7 +223,9 @@ int train(const Arguments& arguments) {
   auto language = languageOf(arguments, *phrases);
   if (!language) return 2;
   double seconds = arguments.has("--seconds") ? common::textToNumber(*arguments.option("--seconds")) : 3.0;
-  auto settings = settingsOf(arguments);
+  auto chosen = settingsOf(arguments);
+  if (!chosen) return 2;
+  const speech::RecognizerSettings& settings = *chosen;
   std::vector<speech::TrainingRecording> recordings;
   for (const auto& phrase : *phrases) {
     std::cout << "Say: " << phrase << std::endl;

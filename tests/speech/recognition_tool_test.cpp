@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -59,6 +60,15 @@ TEST(RecognitionTool, PhrasesFromAFileAndPhrasesThatCannotBeSaid) {
 TEST(RecognitionTool, WrongCommandLinesAndFiles) {
   testing_support::TempFolder folder;
   std::ofstream(folder / "notes.wav") << "not audio";
+  std::filesystem::create_directory(folder / "cut");
+  std::ofstream(folder / "cut" / "profile.bin") << "orvanta-speaker-1\nshort";
+  std::filesystem::create_directory(folder / "warp");
+  const double badWarp = std::nan("");
+  const uint32_t noTemplates = 0;
+  std::ofstream(folder / "warp" / "profile.bin", std::ios::binary)
+      << "orvanta-speaker-1\n"
+      << std::string(reinterpret_cast<const char*>(&badWarp), sizeof badWarp)
+      << std::string(reinterpret_cast<const char*>(&noTemplates), sizeof noTemplates);
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -70,6 +80,11 @@ TEST(RecognitionTool, WrongCommandLinesAndFiles) {
            {{"recognize", "--language", "fr", kCards + "001.wav", "a"}, 2, "zh or en"},
            {{"recognize", (folder / "notes.wav").string(), "ten of clubs"}, 1, "notes.wav"},
            {{"recognize", "--phrases", (folder / "none.txt").string(), kCards + "001.wav"}, 2, "cannot read"},
+           {{"recognize", "--threshold", "abc", kCards + "001.wav", "ten of clubs"}, 2, "--threshold must be a number"},
+           {{"recognize", "--threshold", "0.5x", kCards + "001.wav", "ten of clubs"}, 2, "--threshold must be a number"},
+           // A damaged profile is named and left out; recognition goes on.
+           {{"recognize", "--profile", (folder / "cut").string(), kCards + "001.wav", "ten of clubs"}, 0, "is damaged"},
+           {{"recognize", "--profile", (folder / "warp").string(), kCards + "001.wav", "ten of clubs"}, 0, "is damaged"},
        }) {
     auto run = runTool(c.args);
     EXPECT_EQ(run.status, c.status) << run.output;
