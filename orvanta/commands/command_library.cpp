@@ -68,6 +68,9 @@ void bindRecord(Statement& insert, const CommandRecord& r) {
   insert.bind(9, r.第三键);
 }
 
+// A change could not create its journal beside the library.
+constexpr const char* kFolderNotWritable = "命令库所在的文件夹不能写入，修改无法保存。";
+
 std::string describe(const fs::path& file, std::string_view what) {
   return "命令库文件“" + file.string() + "”" + std::string(what);
 }
@@ -164,7 +167,10 @@ std::string CommandLibrary::open(const fs::path& file) {
   execute("PRAGMA synchronous = FULL");
   cursor_ = 1;
   readOnly_ = sqlite3_db_readonly(db_, "main") == 1 || ::access(file.c_str(), W_OK) != 0;
-  return readOnly_ ? describe(file, "是只读的，对命令的修改将不能保存。") : std::string();
+  if (readOnly_) return describe(file, "是只读的，对命令的修改将不能保存。");
+  // Each change first writes a journal beside the library.
+  readOnly_ = ::access(file.parent_path().empty() ? "." : file.parent_path().c_str(), W_OK) != 0;
+  return readOnly_ ? describe(file, "所在的文件夹不能写入，对命令的修改将不能保存。") : std::string();
 }
 
 void CommandLibrary::close() {
@@ -301,7 +307,10 @@ bool CommandLibrary::noRecord() {
 
 bool CommandLibrary::failed() {
   switch (sqlite3_errcode(db_)) {
-  case SQLITE_READONLY: writeFailure_ = "命令库文件是只读的。"; break;
+  case SQLITE_READONLY:
+    writeFailure_ = sqlite3_extended_errcode(db_) == SQLITE_READONLY_DIRECTORY ? kFolderNotWritable : "命令库文件是只读的。";
+    break;
+  case SQLITE_CANTOPEN: writeFailure_ = kFolderNotWritable; break;
   case SQLITE_BUSY:
   case SQLITE_LOCKED: writeFailure_ = "命令库文件正被其他程序使用，请稍后再试。"; break;
   case SQLITE_FULL: writeFailure_ = "磁盘已满。"; break;

@@ -27,6 +27,8 @@ std::string loadPhraseList(CommandLibrary& library, const fs::path& programFolde
   fs::path file = programFolder / kLibraryFileName;
   std::string problems;
   std::error_code ec;
+  // A file of no bytes holds no commands to keep: it is a library that was never written.
+  if (fs::is_regular_file(fs::symlink_status(file, ec)) && fs::file_size(file, ec) == 0 && !ec) fs::remove(file, ec);
   if (fs::symlink_status(file, ec).type() == fs::file_type::not_found)
     problems = createLibraryFromSeed(file, programFolder / kLibrarySeedFileName);
   std::string opened = library.open(file);

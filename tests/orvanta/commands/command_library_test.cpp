@@ -211,6 +211,29 @@ TEST_F(LibraryTest, AReadOnlyLibraryOpensForReadingWithAWarning) {
   EXPECT_EQ(library.recordCount(), 3);
 }
 
+TEST_F(LibraryTest, AFolderThatTakesNoNewFilesIsReportedAndEditsSayWhy) {
+  makeLibrary(3);
+  library.close();
+  // The library itself stays writable; its folder does not (immutable even for root).
+  const std::string folderName = folder.path().string();
+  if (std::system(("chattr +i '" + folderName + "' 2>/dev/null").c_str()) != 0)
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "cannot make a read-only folder here";
+
+  std::string message = library.open(file);
+  bool opened = library.isOpen();
+  bool appended = library.append({4, "x", "y"});
+  std::string why = library.writeFailure();
+  library.close();
+  std::system(("chattr -i '" + folderName + "' 2>/dev/null").c_str());
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+
+  EXPECT_NE(message.find("文件夹"), std::string::npos) << message;
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(appended);
+  EXPECT_NE(why.find("文件夹"), std::string::npos) << why;
+}
+
 TEST_F(LibraryTest, WritingSeveralFieldsIsAllOrNothing) {
   makeLibrary({{3, "复制", "", 0, 0, 0, 17, 67, -1}});
   sqlite3* other = nullptr;

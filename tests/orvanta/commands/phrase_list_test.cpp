@@ -51,6 +51,13 @@ TEST_F(PhraseListTest, AMissingLibraryIsCreatedFromTheSeed) {
   EXPECT_EQ(listBox.lines[6], "[继续控制]");
 }
 
+TEST_F(PhraseListTest, ALibraryOfNoBytesIsCreatedFromTheSeed) {
+  copySeed();
+  std::ofstream{file};
+  EXPECT_EQ(load(), "");
+  EXPECT_EQ(phrases.size(), 99);
+}
+
 TEST_F(PhraseListTest, NoSeedAndNoLibraryLeavesAnEmptyListAndSaysWhy) {
   std::string message = load();
   EXPECT_NE(message.find("种子"), std::string::npos) << message;
