@@ -22,8 +22,11 @@ public:
   virtual ~Recognizer() = default;
 
   // Starts listening in that language. False when the engine (the acoustic model, and for
-  // Chinese also the pinyin data) is missing.
+  // Chinese also the pinyin data) is missing, or when there is no audio input to listen to.
   virtual bool start(int language) = 0;
+  // Why the last start failed for want of audio input (no audio server, no microphone, a
+  // capture the server refused). Empty when it failed for want of the engine, or succeeded.
+  virtual std::string audioInputProblem() const = 0;
   // From now on only these phrases are recognized. May come before a start.
   virtual void setPhraseList(const std::vector<std::string>& phrases) = 0;
   // Phrases of the list that cannot be pronounced and are therefore never recognized.

@@ -27,7 +27,12 @@ void VoiceControl::startControl() {
   int lang = language();
   recognizer_.setPhraseList(phrases_.phrases());
   if (!recognizer_.start(lang)) {
-    reportMissingEngine(lang);
+    std::string noAudio = recognizer_.audioInputProblem();
+    if (noAudio.empty())
+      reportMissingEngine(lang);
+    else
+      dialogs_.messageBox("没有可用的声音输入（麦克风），无法开始控制。请接好麦克风，确认声音服务在运行，然后再开始控制。\n（" +
+                          noAudio + "）");
     return;
   }
   start_ = Start{lang, shown()};

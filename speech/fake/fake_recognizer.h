@@ -11,6 +11,7 @@ public:
   bool engineInstalled = true;
   bool chineseInstalled = true;
   bool stopSucceeds = true;
+  std::string noAudioInput; // why there is no microphone; empty while there is one
   int starts = 0;
   std::vector<std::string> trainingPhrases = {"打开记事本", "关闭窗口", "复制"};
   FakeVoiceTraining* training = nullptr; // valid while openTrainings > 0
@@ -20,11 +21,15 @@ public:
 
   bool start(int lang) override {
     ++starts;
+    lackedAudio_ = false;
     if (!engineInstalled || (lang == kChinese && !chineseInstalled)) return false;
+    lackedAudio_ = !noAudioInput.empty();
+    if (lackedAudio_) return false;
     language = lang;
     listening = true;
     return true;
   }
+  std::string audioInputProblem() const override { return lackedAudio_ ? noAudioInput : std::string(); }
   void setPhraseList(const std::vector<std::string>& list) override { phrases = list; }
   std::vector<std::string> unpronounceable() const override { return {}; }
   bool stop() override {
@@ -64,6 +69,9 @@ public:
   LoadedHandler loadedHandler;
 
   bool listening = false;
+
+private:
+  bool lackedAudio_ = false;
 };
 
 } // namespace speech

@@ -49,28 +49,34 @@ bool SphinxRecognizer::start(int language) {
   int session = ++delivery_->session;
   std::lock_guard lock(mutex_);
   heardMeanwhile_.clear();
+  audioInputProblem_.clear();
   // A start in the language of the last one (continuing after a stop) keeps the decoder it
   // had, unless training has since written a new speaker profile.
   auto profile = profileStamp();
-  if (!decoder_ || language_ != language || profile_ != profile) {
+  bool rebuild = !decoder_ || language_ != language || profile_ != profile;
+  if (rebuild) {
     decoder_.reset();
     if (auto missing = PhraseDecoder::missingEngine(settings_, language); !missing.empty()) {
       error_ = missing;
       return false;
     }
-    builder_ = std::thread(&SphinxRecognizer::build, this, settings_, language, profile, session);
-  } else
-    reportLoaded(decoder_->unpronounceable(), session);
+  }
   source_ = sources_ ? sources_() : nullptr;
-  if (!source_) {
-    error_ = "no audio source";
-    return true; // the engine is there; it only hears nothing
-  }
-  if (!source_->start([this, session](const int16_t* samples, std::size_t count) { onAudio(samples, count, session); })) {
-    error_ = source_->error();
+  if (!source_ || !source_->start([this, session](const int16_t* samples, std::size_t count) { onAudio(samples, count, session); })) {
+    error_ = audioInputProblem_ = source_ ? source_->error() : "no audio source";
     source_.reset();
+    return false;
   }
+  if (rebuild)
+    builder_ = std::thread(&SphinxRecognizer::build, this, settings_, language, profile, session);
+  else
+    reportLoaded(decoder_->unpronounceable(), session);
   return true;
+}
+
+std::string SphinxRecognizer::audioInputProblem() const {
+  std::lock_guard lock(mutex_);
+  return audioInputProblem_;
 }
 
 void SphinxRecognizer::build(RecognizerSettings settings, int language,

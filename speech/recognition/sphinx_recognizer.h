@@ -22,6 +22,7 @@ public:
   ~SphinxRecognizer() override;
 
   bool start(int language) override;
+  std::string audioInputProblem() const override;
   void setPhraseList(const std::vector<std::string>& phrases) override;
   std::vector<std::string> unpronounceable() const override;
   bool stop() override;
@@ -84,6 +85,7 @@ private:
   std::vector<std::string> phrases_;
   std::unique_ptr<AudioSource> source_;
   std::string error_;
+  std::string audioInputProblem_;
 };
 
 // createRecognizer(post) of recognizer.h is this with the default PulseAudio source.

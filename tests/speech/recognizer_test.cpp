@@ -304,7 +304,8 @@ TEST(BadInput, MissingModelOrPinyinData) {
   EXPECT_NE(error.find("pinyin"), std::string::npos);
   EXPECT_TRUE(PhraseDecoder::create(noPinyin, kEnglish, &error));
 
-  SphinxRecognizer recognizer([](std::function<void()> task) { task(); }, nullptr, noPinyin);
+  SphinxRecognizer recognizer([](std::function<void()> task) { task(); }, [] { return createSampleSource({}, false); },
+                              noPinyin);
   EXPECT_FALSE(recognizer.start(kChinese));
   EXPECT_TRUE(recognizer.start(kEnglish));
   EXPECT_TRUE(recognizer.stop());
@@ -533,11 +534,32 @@ TEST(Recognizer, NoAudioServerIsAnErrorNotACrash) {
   UiQueue ui;
   SphinxRecognizer recognizer(ui.poster(), [] { return createPulseCapture(); });
   recognizer.setPhraseList({"ten of clubs"});
-  EXPECT_TRUE(recognizer.start(kEnglish));
+  EXPECT_FALSE(recognizer.start(kEnglish)) << "a start that cannot hear fails as one without an engine";
   EXPECT_FALSE(recognizer.isListening());
-  EXPECT_NE(recognizer.lastError().find("no audio input"), std::string::npos);
+  EXPECT_NE(recognizer.audioInputProblem().find("no audio input"), std::string::npos);
   EXPECT_TRUE(recognizer.stop());
   unsetenv("PULSE_SERVER");
+}
+
+TEST(Recognizer, CaptureListensAgainWhenTheAudioServerComesBack) {
+  std::atomic<std::size_t> received = 0;
+  auto server = std::make_unique<testing_support::PulseServer>();
+  ASSERT_TRUE(server->running()) << server->error();
+  auto capture = createPulseCapture(testing_support::PulseServer::kMonitor);
+  ASSERT_TRUE(capture->start([&](const int16_t*, std::size_t count) { received += count; })) << capture->error();
+  auto waitForMore = [&](std::size_t than) {
+    for (int i = 0; i < 200 && received <= than; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return received > than;
+  };
+  ASSERT_TRUE(waitForMore(0));
+
+  server.reset(); // the audio server goes away ...
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::size_t before = received;
+  server = std::make_unique<testing_support::PulseServer>(); // ... and a new one comes up
+  ASSERT_TRUE(server->running()) << server->error();
+  EXPECT_TRUE(waitForMore(before + 16000)) << "a second of audio from the new server";
+  capture->stop();
 }
 
 TEST(Recognizer, HearsAPhrasePlayedThroughPulseAudio) {

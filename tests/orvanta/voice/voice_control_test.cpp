@@ -72,6 +72,23 @@ TEST_F(ControlTest, AMissingEngineIsReportedAndTheStateStays) {
   EXPECT_TRUE(toolkit.modalWindows.empty());
 }
 
+TEST_F(ControlTest, StartingWithoutAMicrophoneSaysSoAndStaysStopped) {
+  recognizer.noAudioInput = "no audio input: Connection refused";
+  start();
+  window().menuItem("开始控制").choose();
+  auto texts = messageTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("麦克风"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[0].find("Connection refused"), std::string::npos) << texts[0];
+  EXPECT_EQ(flags(), (Flags{true, false, false, false}));
+  EXPECT_EQ(statePane(), "状态:没有控制");
+  EXPECT_EQ(toolkit.findWindow("engine download window"), nullptr) << "no engine is missing";
+
+  recognizer.noAudioInput.clear(); // plugged in
+  window().menuItem("开始控制").choose();
+  EXPECT_EQ(statePane(), "状态:正在控制");
+}
+
 // The engine is there when control starts but fails to load a moment later: reported as a
 // missing engine, and menus, status and tray show what they showed before the start.
 TEST_F(ControlTest, AnEngineThatFailsToLoadAfterStartIsReportedLikeAMissingOne) {
