@@ -57,7 +57,7 @@ public:
   std::optional<Recognition> finish();
   void reset();
 
-  // A whole recording as one utterance.
+  // A whole recording as one utterance, heard with a pause before and after it.
   Recognition recognize(const std::vector<int16_t>& recording, bool withRunnerUp);
 
   SphinxDecoder& decoder() { return *decoder_; }

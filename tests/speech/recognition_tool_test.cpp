@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +47,27 @@ TEST(RecognitionTool, RecognizePrintsPhraseConfidenceAndRunnerUp) {
 
   auto rejected = runTool({"recognize", "--profile", profile, "--threshold", "1.5", kCards + "001.wav", "ten of clubs"});
   EXPECT_EQ(rejected.output.rfind("rejected: ten of clubs", 0), 0u) << rejected.output;
+}
+
+TEST(RecognitionTool, RecordingsCutTightAroundThePhraseAreHeardAsSpoken) {
+  testing_support::TempFolder folder;
+  const std::string library = ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv";
+  std::ofstream phraseFile(folder / "phrases.txt");
+  for (const auto& phrase : testing_support::libraryPhrases(library)) phraseFile << phrase << '\n';
+  phraseFile.close();
+  // Phrases that came out misheard, or below the threshold, without a pause around them.
+  for (const std::string phrase : {"停止录音", "打开淘宝", "上一项"}) {
+    const auto spoken = (folder / "spoken.wav").string(), tight = (folder / "tight.wav").string();
+    ASSERT_EQ(runTool({"wav", phrase, spoken}).status, 0) << phrase;
+    auto audio = speech::readRecording(spoken).value_or(std::vector<int16_t>{});
+    auto sound = [](int16_t s) { return s != 0; };
+    auto first = std::find_if(audio.begin(), audio.end(), sound);
+    auto last = std::find_if(audio.rbegin(), audio.rend(), sound).base();
+    ASSERT_LT(first, last) << phrase;
+    ASSERT_TRUE(speech::writeRecording(tight, std::vector<int16_t>(first, last)));
+    auto run = runTool({"recognize", "--profile", (folder / "p").string(), "--phrases", (folder / "phrases.txt").string(), tight});
+    EXPECT_EQ(run.output.rfind(phrase + "\tconfidence ", 0), 0u) << run.output;
+  }
 }
 
 TEST(RecognitionTool, PhrasesFromAFileAndPhrasesThatCannotBeSaid) {
