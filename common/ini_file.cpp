@@ -3,7 +3,10 @@
 #include "common/atomic_file.h"
 #include "common/gbk.h"
 
+#include <algorithm>
+#include <ctime>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -124,12 +127,59 @@ bool pathExists(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
+// What tells one state of the file from another without reading it.
+struct FileStamp {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  timespec modified, changed;
+
+  bool operator==(const FileStamp& other) const {
+    auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    return device == other.device && inode == other.inode && size == other.size && same(modified, other.modified) &&
+           same(changed, other.changed);
+  }
+};
+
+std::optional<FileStamp> stampOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// File times advance in clock ticks: a file changed within a tick of being read may change
+// again without a new stamp. Its stamp counts only once it is older than that.
+bool isSettled(const FileStamp& stamp) {
+  constexpr long long kTickNs = 100'000'000; // well above the kernel's coarse clock tick
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+  return ns(now) - std::max(ns(stamp.modified), ns(stamp.changed)) > kTickNs;
+}
+
 } // namespace
 
+struct IniFile::Parsed {
+  FileStamp stamp;
+  Document doc;
+  bool settled; // the stamp alone tells whether the file is still this one
+};
+
+const IniFile::Parsed* IniFile::current() const {
+  auto stamp = stampOf(path_);
+  if (parsed_ && parsed_->settled && stamp && parsed_->stamp == *stamp) return parsed_.get();
+  parsed_.reset();
+  if (!stamp) return nullptr;
+  auto bytes = readWholeFile(path_); // read after the stamp: a change meanwhile shows next time
+  if (!bytes) return nullptr;
+  parsed_ = std::make_shared<const Parsed>(Parsed{*stamp, parse(*bytes), isSettled(*stamp)});
+  return parsed_.get();
+}
+
 std::string IniFile::read(std::string_view section, std::string_view key) const {
-  auto bytes = readWholeFile(path_);
-  if (!bytes) return {};
-  Document doc = parse(*bytes);
+  const Parsed* parsed = current();
+  if (!parsed) return {};
+  const Document& doc = parsed->doc;
   auto span = findSection(doc, section);
   if (!span) return {};
   auto line = findKey(doc, *span, key);
@@ -139,9 +189,9 @@ std::string IniFile::read(std::string_view section, std::string_view key) const 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
   Document doc;
   if (pathExists(path_)) {
-    auto bytes = readWholeFile(path_);
-    if (!bytes) return false; // never replace a file whose contents we could not read
-    doc = parse(*bytes);
+    const Parsed* parsed = current();
+    if (!parsed) return false; // never replace a file whose contents we could not read
+    doc = parsed->doc;
   }
   std::string entry = std::string(trimmed(key)) + "=" + singleLine(value);
   if (auto span = findSection(doc, section)) {
@@ -159,12 +209,15 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
   }
   std::string text;
   for (const auto& line : doc.lines) text += line + doc.newline;
-  return writeFileAtomically(path_, doc.utf8WithBom ? std::string(kUtf8Bom) + text : utf8ToGbk(text));
+  if (!writeFileAtomically(path_, doc.utf8WithBom ? std::string(kUtf8Bom) + text : utf8ToGbk(text))) return false;
+  auto stamp = stampOf(path_);
+  parsed_ = stamp ? std::make_shared<const Parsed>(Parsed{*stamp, std::move(doc), true}) : nullptr;
+  return true;
 }
 
 std::string IniFile::problem() const {
   if (!pathExists(path_)) return {};
-  if (!readWholeFile(path_)) return "无法读取设置文件“" + path_.string() + "”。程序将使用默认设置，且不会改写该文件。";
+  if (!current()) return "无法读取设置文件“" + path_.string() + "”。程序将使用默认设置，且不会改写该文件。";
   if (writeRefusal(writeDestination(path_)) == WriteRefusal::readOnly)
     return "设置文件“" + path_.string() + "”是只读的。程序照常读取它，但不会改写它：更改的设置不会保存。";
   return {};

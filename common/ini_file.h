@@ -1,10 +1,12 @@
 #pragma once
 // An INI file in the classic Windows private-profile form, GBK on disk, UTF-8 in the API. A file
 // that starts with a UTF-8 byte order mark is read and written as UTF-8 and keeps its mark.
-// Every call reads the file afresh; every write replaces the file atomically and keeps every
-// other section, key, comment and their order byte for byte.
+// The file is parsed once and kept until it changes on disk (its identity, size or times), so
+// that a hand edit counts at the next call; every write replaces the file atomically and keeps
+// every other section, key, comment and their order byte for byte.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,12 @@ public:
   std::string problem() const;
 
 private:
+  struct Parsed;
+  // The file as it is on disk now; nullptr when it is missing or cannot be read.
+  const Parsed* current() const;
+
   std::filesystem::path path_;
+  mutable std::shared_ptr<const Parsed> parsed_;
 };
 
 } // namespace common

@@ -1,5 +1,6 @@
 #pragma once
-// Orvanta's settings: "参数.ini" in the program folder, read and written at each use. Each
+// Orvanta's settings: "参数.ini" in the program folder, read and written at each use (parsed
+// again only when the file changed). Each
 // setting reads as its type; a setting the file does not hold (or holds empty) reads as its
 // fallback.
 
@@ -18,7 +19,7 @@ inline constexpr std::string_view kFalseWord = "假";
 
 class SettingsFile {
 public:
-  explicit SettingsFile(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+  explicit SettingsFile(const std::filesystem::path& programFolder) : file_(programFolder / kSettingsFileName) {}
 
   std::string read(const Setting<std::string>& setting) const;
   // Only the exact word "真" is true.
@@ -49,9 +50,9 @@ public:
   void removeUnfinishedWrites() const;
 
 private:
-  common::IniFile file() const { return common::IniFile(programFolder_ / kSettingsFileName); }
+  const common::IniFile& file() const { return file_; }
 
-  std::filesystem::path programFolder_;
+  common::IniFile file_; // keeps the parsed file between calls
 };
 
 } // namespace orvanta

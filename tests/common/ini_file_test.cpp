@@ -55,6 +55,21 @@ TEST_F(IniFileTest, ReplacingAValueKeepsEveryOtherByte) {
   EXPECT_EQ(ini.read("1", "路径"), "C:\\a b\\c.exe");
 }
 
+TEST_F(IniFileTest, AChangeOnDiskCountsAtTheNextRead) {
+  putBytes(path, "[a]\r\nx=1\r\n");
+  EXPECT_EQ(ini.read("a", "x"), "1");
+  putBytes(path, "[a]\r\nx=2\r\n"); // the same size, written in place
+  EXPECT_EQ(ini.read("a", "x"), "2");
+  ASSERT_TRUE(common::writeFileAtomically(path, "[a]\r\nx=3\r\n")); // replaced by another file
+  EXPECT_EQ(ini.read("a", "x"), "3");
+  ASSERT_TRUE(ini.write("a", "y", "4"));
+  putBytes(path, "[a]\r\nx=5\r\n");
+  ASSERT_TRUE(ini.write("a", "z", "6"));
+  EXPECT_EQ(bytesOf(path), "[a]\r\nx=5\r\nz=6\r\n") << "a write starts from the file as it is now";
+  std::filesystem::remove(path);
+  EXPECT_EQ(ini.read("a", "x"), "");
+}
+
 TEST_F(IniFileTest, NewKeyGoesAtTheEndOfItsSection) {
   putBytes(path, "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n");
   ASSERT_TRUE(ini.write("a", "z", "3"));
