@@ -250,6 +250,22 @@ void BM_SetTenThousandPhrases(benchmark::State& state) {
 }
 BENCHMARK(BM_SetTenThousandPhrases)->Unit(benchmark::kMillisecond);
 
+// A command recognized with its runner-up among the library's phrases and as many made-up
+// Chinese ones again as the argument asks for.
+void BM_RecognizeWithRunnerUp(benchmark::State& state) {
+  std::string error;
+  auto decoder = PhraseDecoder::create({}, speech::kChinese, &error);
+  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  const std::vector<std::string> syllables = {"打开", "关闭", "红色", "绿色", "文件", "音乐", "左边", "右边", "上面", "下面"};
+  for (int i = 0; static_cast<int64_t>(phrases.size()) < 99 + state.range(0); ++i)
+    phrases.push_back(syllables[i % 10] + syllables[i / 10 % 10] + syllables[i / 100 % 10] + syllables[i / 1000 % 10]);
+  decoder->setPhrases(phrases);
+  auto audio = testing_support::padded(testing_support::speak("打开终端", testing_support::kMandarin));
+  for (auto _ : state) benchmark::DoNotOptimize(decoder->recognize(audio, true));
+  state.counters["phrases"] = static_cast<double>(phrases.size());
+}
+BENCHMARK(BM_RecognizeWithRunnerUp)->Arg(0)->Arg(1000)->Arg(9901)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv) {

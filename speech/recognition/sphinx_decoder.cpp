@@ -108,20 +108,38 @@ void compare(const std::vector<Segment>& grammar, const std::vector<Segment>& ph
     if (s.speech) result.speechOutside += s.last - s.first + 1 - overlap(s, first - kEdgeFrames, last + kEdgeFrames);
 }
 
-std::string runnerUpOf(ps_decoder_t* decoder, const std::string& best) {
-  constexpr int kMaxPaths = 30;
-  std::string result;
-  int visited = 0;
-  ps_nbest_t* nbest = ps_nbest(decoder);
-  for (; nbest && visited < kMaxPaths; nbest = ps_nbest_next(nbest), ++visited) {
-    const char* hyp = ps_nbest_hyp(nbest, nullptr);
-    if (hyp && *hyp && best != hyp) {
-      result = hyp;
-      break;
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// The grammar as a finite-state graph rather than parsed from JSGF text: each phrase is a chain
+// of words from the start state to the final state, and silence may stand only before and after
+// the phrase, never between its words (where it would swallow the weak syllables of a longer
+// phrase). It also builds in a few milliseconds for 10,000 phrases. The chain `left out`
+// (blank-separated words) is not part of it.
+fsg_model_t* phraseGraph(const std::string& name, logmath_t* logmath,
+                         const std::vector<std::vector<std::string>>& alternatives, const std::string& leftOut) {
+  int32 states = 2;
+  for (const auto& chain : alternatives) states += static_cast<int32>(chain.size()) - 1;
+  fsg_model_t* fsg = fsg_model_init(name.c_str(), logmath, 1.0f, states);
+  fsg->start_state = 0;
+  fsg->final_state = 1;
+  int32 next = 2;
+  for (const auto& chain : alternatives) {
+    if (!leftOut.empty() && joined(chain) == leftOut) continue;
+    int32 from = fsg->start_state;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      int32 to = i + 1 == chain.size() ? fsg->final_state : next++;
+      fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, chain[i].c_str()));
+      from = to;
     }
   }
-  if (nbest) ps_nbest_free(nbest);
-  return result;
+  constexpr float kSilenceProbability = 0.005f;
+  fsg_model_add_silence(fsg, "<sil>", fsg->start_state, kSilenceProbability);
+  fsg_model_add_silence(fsg, "<sil>", fsg->final_state, kSilenceProbability);
+  return fsg;
 }
 
 } // namespace
@@ -234,34 +252,12 @@ bool SphinxDecoder::buildGrammar(const std::vector<std::vector<std::string>>& al
   }
   hasGrammar_ = false;
   wholePhrases_.clear();
+  alternatives_ = alternatives;
   if (alternatives.empty()) return true;
 
-  // The grammar is built as a finite-state graph rather than parsed from JSGF text: each
-  // phrase is a chain of words from the start state to the final state, and silence may
-  // stand only before and after the phrase, never between its words (where it would swallow
-  // the weak syllables of a longer phrase). It also builds in a few milliseconds for 10,000
-  // phrases.
-  int32 states = 2;
-  for (const auto& chain : alternatives) states += static_cast<int32>(chain.size()) - 1;
+  for (const auto& chain : alternatives) wholePhrases_.insert(joined(chain));
   std::string name = "phrases" + std::to_string(++grammarSerial_);
-  fsg_model_t* fsg = fsg_model_init(name.c_str(), ps_get_logmath(grammar_), 1.0f, states);
-  fsg->start_state = 0;
-  fsg->final_state = 1;
-  int32 next = 2;
-  for (const auto& chain : alternatives) {
-    std::string text;
-    for (const auto& word : chain) text += (text.empty() ? "" : " ") + word;
-    wholePhrases_.insert(std::move(text));
-    int32 from = fsg->start_state;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-      int32 to = i + 1 == chain.size() ? fsg->final_state : next++;
-      fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, chain[i].c_str()));
-      from = to;
-    }
-  }
-  constexpr float kSilenceProbability = 0.005f;
-  fsg_model_add_silence(fsg, "<sil>", fsg->start_state, kSilenceProbability);
-  fsg_model_add_silence(fsg, "<sil>", fsg->final_state, kSilenceProbability);
+  fsg_model_t* fsg = phraseGraph(name, ps_get_logmath(grammar_), alternatives, {});
   bool set = ps_set_fsg(grammar_, name.c_str(), fsg) >= 0 && ps_set_search(grammar_, name.c_str()) >= 0;
   fsg_model_free(fsg); // the search keeps its own reference
   if (!set) return false;
@@ -276,7 +272,7 @@ void SphinxDecoder::startUtterances() {
   ps_start_utt(phones_);
 }
 
-DecodedUtterance SphinxDecoder::endUtterances(bool withRunnerUp) {
+DecodedUtterance SphinxDecoder::endUtterances() {
   ps_end_utt(grammar_);
   ps_end_utt(phones_);
   DecodedUtterance result;
@@ -286,9 +282,34 @@ DecodedUtterance SphinxDecoder::endUtterances(bool withRunnerUp) {
     result.words = hyp;
     compare(segmentsOf(grammar_), segmentsOf(phones_), result);
     for (auto& word : result.wordFits) word.pronunciation = pronunciation(word.word);
-    if (withRunnerUp) result.runnerUp = runnerUpOf(grammar_, result.words);
   }
   return result;
+}
+
+// The recording decoded again against every word sequence but the best one. (The engine's
+// n-best list needs a word lattice, and building that took minutes for a list of 1,000 phrases
+// where a second search takes as long as the first.)
+std::string SphinxDecoder::runnerUpOf(const std::vector<int16_t>& samples, const std::string& best) {
+  auto isBest = [&](const std::vector<std::string>& chain) { return joined(chain) == best; };
+  if (std::all_of(alternatives_.begin(), alternatives_.end(), isBest)) return {};
+  const std::string main = "phrases" + std::to_string(grammarSerial_);
+  fsg_model_t* fsg = phraseGraph("runner-up", ps_get_logmath(grammar_), alternatives_, best);
+  bool set = ps_set_fsg(grammar_, "runner-up", fsg) >= 0 && ps_set_search(grammar_, "runner-up") >= 0;
+  fsg_model_free(fsg);
+  std::string runnerUp;
+  if (set) {
+    noiseSource_.seed(1);
+    noiseState_ = 0;
+    const auto& audio = withNoiseFloor(samples.data(), samples.size());
+    ps_start_utt(grammar_);
+    ps_process_raw(grammar_, audio.data(), audio.size(), FALSE, TRUE);
+    ps_end_utt(grammar_);
+    const char* hyp = ps_get_hyp(grammar_, nullptr);
+    if (hyp) runnerUp = hyp;
+  }
+  ps_set_search(grammar_, main.c_str());
+  ps_unset_search(grammar_, "runner-up");
+  return runnerUp;
 }
 
 // Exact digital silence (pauses in synthetic speech, an idle monitor source) and the near
@@ -345,7 +366,7 @@ bool SphinxDecoder::heardWholePhrase() const {
 
 std::optional<DecodedUtterance> SphinxDecoder::finish() {
   if (!inUtterance_) return std::nullopt;
-  auto result = endUtterances(false);
+  auto result = endUtterances();
   std::vector<int16_t> audio(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
   inUtterance_ = false;
   pauseStart_ = 0;
@@ -358,7 +379,7 @@ std::optional<DecodedUtterance> SphinxDecoder::finish() {
     liveMeanAdapted_ = true;
     startUtterances();
     process(audio.data(), audio.size(), true);
-    result = endUtterances(false);
+    result = endUtterances();
   }
   result.audio = std::move(audio);
   return result;
@@ -381,7 +402,8 @@ DecodedUtterance SphinxDecoder::decodeWhole(const std::vector<int16_t>& samples,
   noiseState_ = 0;
   startUtterances();
   process(samples.data(), samples.size(), true);
-  auto result = endUtterances(withRunnerUp);
+  auto result = endUtterances();
+  if (withRunnerUp && !result.words.empty()) result.runnerUp = runnerUpOf(samples, result.words);
   result.audio = samples;
   return result;
 }

@@ -96,7 +96,8 @@ private:
   bool buildGrammar(const std::vector<std::vector<std::string>>& alternatives,
                     const std::vector<std::string>& words);
   void startUtterances();
-  DecodedUtterance endUtterances(bool withRunnerUp);
+  DecodedUtterance endUtterances();
+  std::string runnerUpOf(const std::vector<int16_t>& samples, const std::string& best);
   bool heardWholePhrase() const;
 
   DecoderSettings settings_;
@@ -105,6 +106,7 @@ private:
   bool hasGrammar_ = false;
   bool inUtterance_ = false;
   int grammarSerial_ = 0;
+  std::vector<std::vector<std::string>> alternatives_; // the word sequences of the grammar
   std::unordered_set<std::string> wholePhrases_; // the word sequences, blank-separated
   std::vector<int16_t> recent_; // audio since the last utterance ended
   std::size_t speechStart_ = 0; // where in recent_ the current utterance began

@@ -110,6 +110,15 @@ TEST_F(Recordings, HumanSpeechThatIsNoPhraseScoresBelowEveryCommand) {
   EXPECT_GE(rejected, 3);
 }
 
+TEST_F(Recordings, TheRunnerUpIsTheBestOtherPhrase) {
+  auto decoder = decoderFor(kEnglish, {"ten of clubs", "two of diamonds", "ten of hearts", "five five"});
+  auto result = decoder->recognize(recording(kTestData / "cards" / "001.wav"), true);
+  EXPECT_EQ(result.phrase, "ten of clubs");
+  EXPECT_EQ(result.runnerUp, "ten of hearts");
+  decoder->setPhrases({"ten of clubs"});
+  EXPECT_EQ(decoder->recognize(recording(kTestData / "cards" / "001.wav"), true).runnerUp, "") << "no other phrase";
+}
+
 TEST_F(Recordings, ResultIsTheListedElementByteForByte) {
   auto decoder = decoderFor(kEnglish, {"  Ten of CLUBS! ", "ten of clubs", "five five"});
   auto result = decoder->recognize(recording(kTestData / "cards" / "001.wav"), false);
@@ -218,7 +227,10 @@ TEST(BadInput, TenThousandPhrasesStillWork) {
   phrases.push_back("ten of clubs"); // duplicates are harmless
   auto decoder = decoderFor(kEnglish, phrases);
   EXPECT_TRUE(decoder->unpronounceable().empty());
-  EXPECT_EQ(decoder->recognize(recording(kTestData / "cards" / "001.wav"), false).phrase, "ten of clubs");
+  auto result = decoder->recognize(recording(kTestData / "cards" / "001.wav"), true);
+  EXPECT_EQ(result.phrase, "ten of clubs");
+  EXPECT_FALSE(result.runnerUp.empty()) << "the runner-up search does not take minutes either";
+  EXPECT_NE(result.runnerUp, "ten of clubs");
 }
 
 TEST(BadInput, FilesThatAreNoAudio) {
