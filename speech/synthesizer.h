@@ -35,7 +35,8 @@ public:
 
   // Returns at once; the text is spoken after whatever is still queued.
   virtual void speak(const std::string& text) = 0;
-  // Returns 1 once speech is paused.
+  // Holds the speech in progress where it is and returns 1. With no speech in progress it
+  // returns 0 and holds nothing, so that later speech is heard.
   virtual int pause() = 0;
   virtual void resume() = 0;
   // Drops current and queued speech.

@@ -13,6 +13,7 @@ public:
   void reset() override {
     spoken.clear();
     paused = false;
+    speaking = false;
     rate_ = 0;
     volume_ = 100;
     voice_.clear();
@@ -40,21 +41,30 @@ public:
     if (volume >= 0 && volume <= 100) volume_ = volume;
   }
   int volume() const override { return volume_; }
-  void speak(const std::string& text) override { spoken.push_back(text); }
+  void speak(const std::string& text) override {
+    spoken.push_back(text);
+    speaking = true;
+  }
   int pause() override {
+    if (!speaking) return 0;
     paused = true;
     return 1;
   }
   void resume() override { paused = false; }
-  void stop() override { stopped = true; }
-  bool isSpeaking() const override { return false; }
+  void stop() override {
+    stopped = true;
+    speaking = false;
+  }
+  bool isSpeaking() const override { return speaking; }
   bool speakToWave(const std::string& text, const std::filesystem::path& file) override {
     waves.emplace_back(text, file);
-    return true;
+    return wavesSucceed;
   }
 
   bool paused = false;
   bool stopped = false;
+  bool speaking = false; // from speak() until stop() or reset(); a test ends speech by clearing it
+  bool wavesSucceed = true;
   std::vector<std::pair<std::string, std::filesystem::path>> waves;
 
 private:

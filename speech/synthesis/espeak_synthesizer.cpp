@@ -114,6 +114,7 @@ public:
 
   int pause() override {
     std::lock_guard lock(mutex_);
+    if (!speaking()) return 0;
     paused_ = true;
     if (playback_) playback_->pause();
     return 1;
@@ -135,7 +136,7 @@ public:
 
   bool isSpeaking() const override {
     std::lock_guard lock(mutex_);
-    return synthesizing_ || !speech_.empty() || (playback_ && playback_->busy());
+    return speaking();
   }
 
   bool speakToWave(const std::string& text, const std::filesystem::path& file) override {
@@ -162,6 +163,9 @@ private:
     std::filesystem::path file;
     std::promise<bool> done;
   };
+
+  // With the mutex held.
+  bool speaking() const { return synthesizing_ || !speech_.empty() || (playback_ && playback_->busy()); }
 
   // With the mutex held: current and queued speech are dropped.
   void dropSpeech() {

@@ -251,13 +251,18 @@ TEST_F(SynthesizerTest, StopDropsCurrentAndQueuedSpeech) {
 TEST_F(SynthesizerTest, PauseHoldsTheOutputUntilResumeOrReset) {
   synthesizer = makeRecorded();
   ASSERT_TRUE(eventually([&] { return log->opened.load(); })) << "the output opens on the engine thread";
+  EXPECT_EQ(synthesizer->pause(), 0) << "nothing is spoken: nothing to hold";
+  EXPECT_FALSE(log->paused);
+  log->consumes = false;
+  synthesizer->speak(kLongEnglish);
   EXPECT_EQ(synthesizer->pause(), 1);
   EXPECT_TRUE(log->paused);
   synthesizer->stop();
   EXPECT_TRUE(log->paused) << "stop does not resume";
   synthesizer->resume();
   EXPECT_FALSE(log->paused);
-  synthesizer->pause();
+  synthesizer->speak(kLongEnglish);
+  EXPECT_EQ(synthesizer->pause(), 1);
   synthesizer->reset();
   EXPECT_FALSE(log->paused) << "reset drops the pause";
 }
