@@ -17,11 +17,14 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
       training_(toolkit, recognizer, control_),
       editor_(toolkit, state_.library, services, [this] { return main_.digitDictationOn(); },
               [this] { reloadCommands(); }),
-      customMenu_(toolkit, main_.settings()), startOptions_(main_.settings(), services.desktop, toolkit.dialogs()) {
+      customMenu_(toolkit, main_.settings()), readAloud_(toolkit, state_, main_.settings(), services.shell),
+      startOptions_(main_.settings(), services.desktop, toolkit.dialogs()) {
   main_.setAutoControl([this] { control_.startControl(); });
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
   main_.on(MainControl::EditCommands, [this] { editor_.open(); });
   main_.on(MainControl::CustomMenus, [this] { customMenu_.open(); });
+  main_.on(MainControl::ReadAloud, [this] { readAloud_.open(); });
+  execution_.setBuiltInWindow(13, readAloud_);
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
 }

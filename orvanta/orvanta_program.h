@@ -7,6 +7,7 @@
 #include "orvanta/tools/custom_menu/custom_menu_window.h"
 #include "orvanta/tools/digit_range/digit_range_window.h"
 #include "orvanta/tools/editor/command_editor_window.h"
+#include "orvanta/tools/read_aloud/read_aloud_window.h"
 #include "orvanta/tools/training/voice_training_window.h"
 #include "orvanta/voice/command_execution.h"
 #include "orvanta/voice/digit_mode.h"
@@ -54,6 +55,7 @@ private:
   VoiceTrainingWindow training_;
   CommandEditorWindow editor_;
   CustomMenuWindow customMenu_;
+  ReadAloudWindow readAloud_;
   StartOptions startOptions_;
 };
 

@@ -30,7 +30,8 @@ struct MainWindow::Controls {
         pauseControl(w.menuItem("暂停控制")), continueControl(w.menuItem("继续控制")),
         stopControl(w.menuItem("停止控制")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
-        voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")) {
+        voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")),
+        readAloud(w.menuItem("语音朗读")) {
     for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
@@ -64,6 +65,7 @@ struct MainWindow::Controls {
   ui::MenuItem& voiceTraining;
   ui::MenuItem& editCommands;
   ui::MenuItem& customMenus;
+  ui::MenuItem& readAloud;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -255,6 +257,7 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::VoiceTraining: return c.voiceTraining;
     case MainControl::EditCommands: return c.editCommands;
     case MainControl::CustomMenus: return c.customMenus;
+    case MainControl::ReadAloud: return c.readAloud;
     }
     return c.startControl;
   };

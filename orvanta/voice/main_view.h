@@ -27,6 +27,7 @@ enum class MainControl {
   VoiceTraining,
   EditCommands,
   CustomMenus,
+  ReadAloud,
 };
 
 class MainView {
