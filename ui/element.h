@@ -12,7 +12,7 @@ namespace ui {
 // Which part of an element's state changed, so a peer refreshes only that.
 enum class Aspect {
   Caption, Text, Visible, Enabled, Checked, Rect, Items, ItemAppended, Selection, Position, Range, Panes,
-  Image, Drawing, Page, Interval, Link, Tooltip, Icon, OnTop, Closing, Front, TextColour,
+  Image, Drawing, Page, Interval, Link, Tooltip, Icon, OnTop, Closing, Front, TextColour, Shape,
 };
 
 class Peer {

@@ -53,6 +53,16 @@ public:
   }
   bool isOnTop() const { return onTop_; }
   void setOnTop(bool onTop) { set(onTop_, onTop, Aspect::OnTop); }
+  // The window's outline: the pixels of the picture (the bytes of an image file) that are not
+  // the key colour (0x00BBGGRR). The rest of the window is cut away, from sight and from the
+  // mouse. An empty picture: the whole rectangle.
+  const std::string& shape() const { return shape_; }
+  int shapeKey() const { return shapeKey_; }
+  void setShape(std::string encodedImage, int keyColour) {
+    shape_ = std::move(encodedImage);
+    shapeKey_ = keyColour;
+    changed(Aspect::Shape);
+  }
   const std::string& icon() const { return icon_; }
   void setIcon(std::string encodedImage) { set(icon_, encodedImage, Aspect::Icon); }
   // What the window paints over its client area (a full-screen overlay draws this way).
@@ -123,6 +133,8 @@ private:
   bool created_ = false;
   bool destroyed_ = false;
   std::string icon_;
+  std::string shape_;
+  int shapeKey_ = 0;
   DrawList drawing_;
   std::unique_ptr<Peer> ownedPeer_; // last: goes first, while the controls it mirrors still exist
 };

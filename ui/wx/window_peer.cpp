@@ -6,6 +6,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <wx/region.h>
 #include <wx/utils.h>
 
 namespace ui::wx {
@@ -47,6 +48,7 @@ WindowPeer::WindowPeer(Window& model, std::function<void()> closed) : model_(mod
   bindFrameEvents();
   update(Aspect::Rect); // the menu bar took room inside the designed outer size
   if (!model_.icon().empty()) update(Aspect::Icon);
+  if (!model_.shape().empty()) update(Aspect::Shape);
   if (model_.isOnTop()) update(Aspect::OnTop);
 }
 
@@ -171,11 +173,26 @@ void WindowPeer::update(Aspect aspect) {
     break;
   }
   case Aspect::Icon: frame_->SetIcon(decodeIcon(model_.icon())); break;
+  case Aspect::Shape: showShape(); break;
   case Aspect::Drawing: client_->Refresh(); break;
   case Aspect::Front: frame_->Raise(); break;
   case Aspect::Closing: close(); break;
   default: break;
   }
+}
+
+void WindowPeer::showShape() {
+  // wxGTK leaves a shape set on a shown frame in place when asked to clear it (an empty region):
+  // a region larger than any frame stands for no shape.
+  if (model_.shape().empty()) {
+    constexpr int kLargest = 32767;
+    frame_->SetShape(wxRegion(0, 0, kLargest, kLargest));
+    return;
+  }
+  wxImage picture = decodeImage(model_.shape());
+  if (!picture.IsOk()) return;
+  frame_->SetWindowStyleFlag(frame_->GetWindowStyleFlag() | wxFRAME_SHAPED);
+  frame_->SetShape(wxRegion(wxBitmap(picture), toWxColour(model_.shapeKey())));
 }
 
 void WindowPeer::showFrame() {

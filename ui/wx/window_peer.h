@@ -40,6 +40,7 @@ private:
   void reportFocus(wxWindow& widget, const std::string& name);
   void bindFrameEvents();
   void reportRect();
+  void showShape();
   bool keepDesignedPlace();
   void close();
   void tearDown();

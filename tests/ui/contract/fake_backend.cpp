@@ -3,6 +3,8 @@
 #include "tests/ui/contract/backend.h"
 #include "ui/fake/fake_toolkit.h"
 
+#include <sstream>
+
 namespace contract {
 
 namespace {
@@ -48,6 +50,19 @@ public:
     return {box.minimum(), box.maximum(), box.value()};
   }
   bool trayHostRunning() override { return toolkit_->trayAvailable; }
+  // The fake's screen reads the pictures of the contract's shapes: binary PPM.
+  bool outlineContains(ui::Window& window, int x, int y) override {
+    if (window.shape().empty()) return x >= 0 && y >= 0 && x < window.rect().width && y < window.rect().height;
+    std::istringstream picture(window.shape());
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    picture >> magic >> width >> height >> maximum;
+    picture.get();
+    if (magic != "P6" || x < 0 || y < 0 || x >= width || y >= height) return false;
+    picture.seekg(static_cast<std::streamoff>(picture.tellg()) + 3 * (static_cast<std::streamoff>(y) * width + x));
+    int rgb[3] = {picture.get(), picture.get(), picture.get()};
+    return (rgb[2] << 16 | rgb[1] << 8 | rgb[0]) != window.shapeKey();
+  }
 
 private:
   std::unique_ptr<ui::FakeToolkit> toolkit_ = std::make_unique<ui::FakeToolkit>();

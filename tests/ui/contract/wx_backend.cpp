@@ -7,6 +7,7 @@
 #include "ui/shortcut.h"
 #include "ui/wx/menu_bar_peer.h"
 
+#include <X11/extensions/shape.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -159,6 +160,22 @@ public:
     return {box->GetMin(), box->GetMax(), box->GetValue()};
   }
   // A tray host owns the screen's system tray selection (the freedesktop system tray rules).
+  // As the X server clips the window: its bounding shape.
+  bool outlineContains(ui::Window& window, int x, int y) override {
+    GdkWindow* target = gdkWindowOf(window);
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rectangles = XShapeGetRectangles(GDK_WINDOW_XDISPLAY(target), GDK_WINDOW_XID(target), ShapeBounding,
+                                                 &count, &ordering);
+    bool inside = false;
+    for (int k = 0; k < count; ++k) {
+      const XRectangle& r = rectangles[k];
+      inside |= x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+    }
+    if (rectangles) XFree(rectangles);
+    return inside;
+  }
+
   bool trayHostRunning() override {
     GdkDisplay* display = gdk_display_get_default();
     Display* x = GDK_DISPLAY_XDISPLAY(display);
