@@ -106,10 +106,21 @@ public:
   void append(const std::string& text) { setCaption(caption() + text); }
   bool isMultiLine() const { return multiLine_; }
   bool isReadOnly() const { return readOnly_; }
+  // The stretch of the text the program shows selected, in bytes of text(): [start, end). The
+  // user's own selecting is not reported here.
+  std::size_t selectionStart() const { return selectionStart_; }
+  std::size_t selectionEnd() const { return selectionEnd_; }
+  void select(std::size_t start, std::size_t end) {
+    selectionStart_ = start;
+    selectionEnd_ = end;
+    changed(Aspect::Selection);
+  }
 
 private:
   bool multiLine_;
   bool readOnly_;
+  std::size_t selectionStart_ = 0;
+  std::size_t selectionEnd_ = 0;
 };
 
 // List box, drop-down list and tab control: items, one of them selected (-1: none).

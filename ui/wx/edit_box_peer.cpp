@@ -11,6 +11,16 @@ class EditBoxPeer : public ControlPeer {
 public:
   EditBoxPeer(EditBox& edit, wxTextCtrl* widget) : ControlPeer(edit, widget), edit_(edit), widget_(widget) {}
 
+  void update(Aspect aspect) override {
+    if (aspect != Aspect::Selection) {
+      ControlPeer::update(aspect);
+      return;
+    }
+    long start = positionOf(edit_.text(), edit_.selectionStart());
+    widget_->SetSelection(start, positionOf(edit_.text(), edit_.selectionEnd()));
+    widget_->ShowPosition(start);
+  }
+
 protected:
   void showCaption() override {
     const wxString text = toWx(edit_.text());

@@ -69,6 +69,8 @@ public:
   // The colour the control's text is drawn in (0x00BBGGRR), or -1 for the default one.
   virtual int textColour(ui::Window& window, std::string_view control) = 0;
   virtual SpinShown shownSpin(ui::Window& window, std::string_view spin) = 0;
+  // The text the edit box shows selected.
+  virtual std::string selectedText(ui::Window& window, std::string_view edit) = 0;
   // Whether the point (from the window's top left corner) lies inside the window's outline.
   virtual bool outlineContains(ui::Window& window, int x, int y) = 0;
   // Whether a tray host serves the desktop.

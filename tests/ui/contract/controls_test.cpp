@@ -66,4 +66,20 @@ TEST_P(Contract, APictureButtonOverAPictureIsClicked) {
   EXPECT_EQ(pictureClicks, 0);
 }
 
+TEST_P(Contract, AnEditBoxShowsTheStretchTheProgramSelects) {
+  auto window = open(form("main window"));
+  auto& box = window->get<ui::EditBox>("编辑框1");
+  const std::string first = "第一句，mixed text。\r\n";
+  box.setText(first + "第二句。\r\nThird.");
+  box.select(first.size(), first.size() + std::string("第二句。").size());
+  settle();
+  EXPECT_EQ(user().selectedText(*window, "编辑框1"), "第二句。");
+  box.select(first.size() - 2, box.text().size());
+  settle();
+  EXPECT_EQ(user().selectedText(*window, "编辑框1"), "\r\n第二句。\r\nThird.");
+  box.select(0, 0);
+  settle();
+  EXPECT_EQ(user().selectedText(*window, "编辑框1"), "");
+}
+
 } // namespace contract

@@ -50,6 +50,10 @@ public:
     return {box.minimum(), box.maximum(), box.value()};
   }
   bool trayHostRunning() override { return toolkit_->trayAvailable; }
+  std::string selectedText(ui::Window& window, std::string_view edit) override {
+    auto& box = window.get<ui::EditBox>(edit);
+    return box.text().substr(box.selectionStart(), box.selectionEnd() - box.selectionStart());
+  }
   // The fake's screen reads the pictures of the contract's shapes: binary PPM.
   bool outlineContains(ui::Window& window, int x, int y) override {
     if (window.shape().empty()) return x >= 0 && y >= 0 && x < window.rect().width && y < window.rect().height;

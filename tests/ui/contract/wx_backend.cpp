@@ -6,14 +6,16 @@
 #include "tests/ui/contract/backend.h"
 #include "ui/shortcut.h"
 #include "ui/wx/menu_bar_peer.h"
+#include "ui/wx/text.h"
 
-#include <X11/extensions/shape.h>
 #include <gdk/gdkx.h>
+#include <X11/extensions/shape.h> // after gdkx.h, which brings the Xlib it needs
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 namespace contract {
@@ -160,6 +162,10 @@ public:
     return {box->GetMin(), box->GetMax(), box->GetValue()};
   }
   // A tray host owns the screen's system tray selection (the freedesktop system tray rules).
+  std::string selectedText(ui::Window& window, std::string_view edit) override {
+    return ui::wx::fromWxLines(dynamic_cast<wxTextCtrl*>(widgetOf(window, edit))->GetStringSelection());
+  }
+
   // As the X server clips the window: its bounding shape.
   bool outlineContains(ui::Window& window, int x, int y) override {
     GdkWindow* target = gdkWindowOf(window);
