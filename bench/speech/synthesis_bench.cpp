@@ -41,6 +41,7 @@ struct TimingPlayback : speech::Playback {
   void pause() override {}
   void resume() override {}
   void clear() override {}
+  std::uint64_t passedSamples() const override { return *samples; }
   double queuedSeconds() const override { return 0; }
   bool busy() const override { return false; }
   bool healthy() const override { return true; }

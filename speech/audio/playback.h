@@ -21,6 +21,9 @@ public:
   // Drops everything not heard yet.
   virtual void clear() = 0;
 
+  // How many of the samples given so far have been handed to the device or dropped: those after
+  // them are still queued.
+  virtual std::uint64_t passedSamples() const = 0;
   // Seconds of samples given but not yet handed to the device.
   virtual double queuedSeconds() const = 0;
   // Something is queued or still sounding (also while paused).

@@ -43,7 +43,12 @@ public:
   }
   void clear() override {
     std::lock_guard lock(mutex_);
+    passed_ += queued_;
     queued_ = 0;
+  }
+  std::uint64_t passedSamples() const override {
+    std::lock_guard lock(mutex_);
+    return passed_;
   }
   double queuedSeconds() const override {
     std::lock_guard lock(mutex_);
@@ -70,6 +75,7 @@ private:
       auto now = Clock::now();
       auto heard = static_cast<std::size_t>(std::chrono::duration<double>(now - last).count() * rate_);
       if (heard == 0) continue;
+      passed_ += std::min(queued_, heard);
       queued_ -= std::min(queued_, heard);
       last = now;
     }
@@ -79,6 +85,7 @@ private:
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::size_t queued_ = 0;
+  std::uint64_t passed_ = 0;
   bool paused_ = false;
   bool quit_ = false;
   std::thread thread_;

@@ -70,6 +70,7 @@ public:
 
   void clear() override {
     Lock lock(loop_);
+    passed_ += queue_.size();
     queue_.clear();
     if (drain_) {
       pa_operation_cancel(drain_);
@@ -78,6 +79,11 @@ public:
     }
     release(pa_stream_flush(stream_, nullptr, nullptr));
     sounding_ = false;
+  }
+
+  std::uint64_t passedSamples() const override {
+    Lock lock(loop_);
+    return passed_;
   }
 
   double queuedSeconds() const override {
@@ -141,6 +147,7 @@ private:
     if (count > 0) {
       std::vector<int16_t> chunk(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
       queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+      passed_ += count;
       if (pa_stream_write(stream_, chunk.data(), count * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE) == 0)
         sounding_ = true;
     }
@@ -190,6 +197,7 @@ private:
   bool timedOut_ = false;
   // Guarded by the loop's lock:
   std::deque<int16_t> queue_;
+  std::uint64_t passed_ = 0;
   pa_operation* drain_ = nullptr;
   bool sounding_ = false;
 };

@@ -3,7 +3,32 @@
 
 #include "speech/synthesizer.h"
 
+#include <memory>
+
 namespace speech {
+
+// A WAV file the fake is writing: the test moves it on and ends it.
+struct FakeWaveState {
+  double progress = 0;
+  std::optional<bool> result;
+  bool cancelled = false;
+};
+
+class FakeWaveExport : public WaveExport {
+public:
+  explicit FakeWaveExport(std::shared_ptr<FakeWaveState> state) : state_(std::move(state)) {}
+  double progress() const override { return state_->progress; }
+  std::optional<bool> result() const override { return state_->result; }
+  void cancel() override {
+    if (state_->result) return;
+    state_->cancelled = true;
+    state_->result = false;
+  }
+  bool wait() override { return state_->result.value_or(false); }
+
+private:
+  std::shared_ptr<FakeWaveState> state_;
+};
 
 class FakeSynthesizer : public Synthesizer {
 public:
@@ -41,10 +66,12 @@ public:
     if (volume >= 0 && volume <= 100) volume_ = volume;
   }
   int volume() const override { return volume_; }
-  void speak(const std::string& text) override {
+  std::uint64_t speak(const std::string& text) override {
     spoken.push_back(text);
     speaking = true;
+    return ++lastSpeech;
   }
+  std::optional<SoundingSentence> sounding() const override { return heard; }
   int pause() override {
     if (!speaking) return 0;
     paused = true;
@@ -60,11 +87,22 @@ public:
     waves.emplace_back(text, file);
     return wavesSucceed;
   }
+  std::unique_ptr<WaveExport> exportWave(const std::string& text, const std::filesystem::path& file) override {
+    waves.emplace_back(text, file);
+    auto state = std::make_shared<FakeWaveState>();
+    if (exportsEndAtOnce) state->result = wavesSucceed;
+    exports.push_back(state);
+    return std::make_unique<FakeWaveExport>(state);
+  }
 
   bool paused = false;
   bool stopped = false;
   bool speaking = false; // from speak() until stop() or reset(); a test ends speech by clearing it
   bool wavesSucceed = true;
+  bool exportsEndAtOnce = true; // false: exports stay under way until the test ends them
+  std::vector<std::shared_ptr<FakeWaveState>> exports;
+  std::uint64_t lastSpeech = 0;
+  std::optional<SoundingSentence> heard; // what sounding() reports
   std::vector<std::pair<std::string, std::filesystem::path>> waves;
 
 private:

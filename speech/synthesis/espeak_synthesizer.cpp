@@ -5,7 +5,9 @@
 #include "speech/synthesis/voice_catalog.h"
 #include "speech/synthesis/wave_file.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -34,23 +36,52 @@ struct Settings {
   int volume = kDefaultVolume;
 };
 
-struct Piece {
-  const std::string& voice;
-  std::string text;
-};
-
-std::vector<Piece> piecesOf(const std::string& text, const VoiceEntry& voice) {
-  std::vector<Piece> pieces;
-  for (auto& sentence : splitSentences(text)) {
+// Hands each piece of the text to `each` with the voice that reads it and the sentence it
+// belongs to, in order, until `each` returns false. A sentence is cut from the text only when
+// the one before it is done, so the first is heard at once however long the text.
+template <class Each>
+void forEachPiece(const std::string& text, const VoiceEntry& voice, Each each) {
+  for (TextSpan s = nextSentence(text, 0); s.begin < s.end; s = nextSentence(text, s.end)) {
+    std::string_view sentence(text.data() + s.begin, s.end - s.begin);
     if (voice.latinVoice.empty()) {
-      pieces.push_back({voice.voice, std::move(sentence)});
+      if (!each(voice.voice, sentence, s)) return;
       continue;
     }
-    for (auto& run : splitScriptRuns(sentence))
-      pieces.push_back({run.hanzi ? voice.voice : voice.latinVoice, std::move(run.text)});
+    for (const auto& run : splitScriptRuns(sentence))
+      if (!each(run.hanzi ? voice.voice : voice.latinVoice, run.text, s)) return;
   }
-  return pieces;
 }
+
+// A WAV file asked for: written on the engine thread, watched and cancelled by its caller.
+struct WaveJob {
+  WaveJob(std::string words, Settings voice, std::filesystem::path target)
+      : text(std::move(words)), settings(voice), file(std::move(target)), result(done.get_future().share()) {}
+
+  const std::string text;
+  const Settings settings;
+  const std::filesystem::path file;
+  std::atomic<double> progress{0};
+  std::atomic<bool> cancelled{false};
+  std::promise<bool> done; // set once, by the engine thread
+  std::shared_future<bool> result;
+};
+
+class EspeakWaveExport final : public WaveExport {
+public:
+  explicit EspeakWaveExport(std::shared_ptr<WaveJob> job) : job_(std::move(job)) {}
+  ~EspeakWaveExport() override { cancel(); }
+
+  double progress() const override { return job_->progress; }
+  std::optional<bool> result() const override {
+    if (job_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    return job_->result.get();
+  }
+  void cancel() override { job_->cancelled = true; }
+  bool wait() override { return job_->result.get(); }
+
+private:
+  std::shared_ptr<WaveJob> job_;
+};
 
 class EspeakSynthesizer final : public Synthesizer {
 public:
@@ -103,13 +134,24 @@ public:
   }
   int volume() const override { return settings_.volume; }
 
-  void speak(const std::string& text) override {
-    if (catalog_.empty()) return;
+  std::uint64_t speak(const std::string& text) override {
+    std::uint64_t id = ++lastSpeech_;
+    if (catalog_.empty()) return id;
     {
       std::lock_guard lock(mutex_);
-      speech_.push_back({text, settings_, generation_});
+      speech_.push_back({text, settings_, generation_, id});
     }
     wake_.notify_all();
+    return id;
+  }
+
+  std::optional<SoundingSentence> sounding() const override {
+    std::lock_guard lock(mutex_);
+    if (!playback_) return std::nullopt;
+    std::uint64_t passed = playback_->passedSamples();
+    while (marks_.size() > 1 && marks_[1].at <= passed) marks_.pop_front();
+    if (marks_.empty() || marks_.front().at > passed || passed >= given_) return std::nullopt;
+    return marks_.front().sentence;
   }
 
   int pause() override {
@@ -140,15 +182,11 @@ public:
   }
 
   bool speakToWave(const std::string& text, const std::filesystem::path& file) override {
-    if (catalog_.empty()) return false;
-    WaveJob job{text, settings_, file, {}};
-    auto written = job.done.get_future();
-    {
-      std::lock_guard lock(mutex_);
-      waves_.push_back(&job);
-    }
-    wake_.notify_all();
-    return written.get();
+    return startWave(text, file)->result.get();
+  }
+
+  std::unique_ptr<WaveExport> exportWave(const std::string& text, const std::filesystem::path& file) override {
+    return std::make_unique<EspeakWaveExport>(startWave(text, file));
   }
 
 private:
@@ -156,13 +194,27 @@ private:
     std::string text;
     Settings settings;
     uint64_t generation;
+    uint64_t id;
   };
-  struct WaveJob {
-    std::string text;
-    Settings settings;
-    std::filesystem::path file;
-    std::promise<bool> done;
+  // Where the samples of a sentence begin among those given to the output.
+  struct Mark {
+    SoundingSentence sentence;
+    uint64_t at;
   };
+
+  std::shared_ptr<WaveJob> startWave(const std::string& text, const std::filesystem::path& file) {
+    auto job = std::make_shared<WaveJob>(text, settings_, file);
+    if (catalog_.empty()) {
+      job->done.set_value(false);
+      return job;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      waves_.push_back(job);
+    }
+    wake_.notify_all();
+    return job;
+  }
 
   // With the mutex held.
   bool speaking() const { return synthesizing_ || !speech_.empty() || (playback_ && playback_->busy()); }
@@ -171,6 +223,7 @@ private:
   void dropSpeech() {
     ++generation_;
     speech_.clear();
+    marks_.clear();
     if (playback_) playback_->clear();
   }
 
@@ -198,24 +251,28 @@ private:
       lock.lock();
       synthesizing_ = false;
     }
-    for (auto* job : waves_) std::promise<bool>(std::move(job->done)).set_value(false);
+    for (auto& job : waves_) job->done.set_value(false);
     waves_.clear();
   }
 
   void speakJob(EspeakEngine& engine, const SpeechJob& job) {
     const auto& settings = job.settings;
     openPlayback(true);
-    for (const auto& piece : piecesOf(job.text, catalog_[settings.voice])) {
-      if (!waitForRoom(engine, job.generation)) return;
+    forEachPiece(job.text, catalog_[settings.voice], [&](const std::string& voice, std::string_view text, TextSpan sentence) {
+      if (!waitForRoom(engine, job.generation)) return false;
       openPlayback(false);
-      engine.synthesize(piece.voice, wordsPerMinute(settings.rate), settings.volume, piece.text,
-                        [&](std::span<const int16_t> samples) {
-                          std::lock_guard lock(mutex_);
-                          if (generation_ != job.generation) return false;
-                          playback_->play(samples);
-                          return true;
-                        });
-    }
+      bool marked = false;
+      engine.synthesize(voice, wordsPerMinute(settings.rate), settings.volume, text, [&](std::span<const int16_t> samples) {
+        std::lock_guard lock(mutex_);
+        if (generation_ != job.generation) return false;
+        if (!marked) marks_.push_back({{job.id, sentence.begin, sentence.end}, given_});
+        marked = true;
+        given_ += samples.size();
+        playback_->play(samples);
+        return true;
+      });
+      return true;
+    });
   }
 
   // Waits until the output has room for more speech, writing any WAV file asked for meanwhile.
@@ -235,24 +292,30 @@ private:
 
   // With the mutex held (and held again on return): writes the first WAV file asked for.
   void serveWave(EspeakEngine& engine, std::unique_lock<std::mutex>& lock) {
-    WaveJob* job = waves_.front();
+    std::shared_ptr<WaveJob> job = waves_.front();
     waves_.pop_front();
     lock.unlock();
-    bool written = writeWave(engine, *job);
-    // The caller's job ends with its wait; the promise must outlive the call that wakes it.
-    std::promise<bool> done = std::move(job->done);
-    done.set_value(written);
+    job->done.set_value(writeWave(engine, *job));
     lock.lock();
   }
 
-  bool writeWave(EspeakEngine& engine, const WaveJob& job) {
+  // Streams the audio into the file piece by piece; a cancelled or failed file is removed.
+  bool writeWave(EspeakEngine& engine, WaveJob& job) {
     WaveFileWriter writer(job.file, sampleRate_);
     if (!writer.isOpen()) return false;
-    for (const auto& piece : piecesOf(job.text, catalog_[job.settings.voice])) {
-      engine.synthesize(piece.voice, wordsPerMinute(job.settings.rate), job.settings.volume, piece.text,
-                        [&](std::span<const int16_t> samples) { return !quit_ && writer.append(samples); });
-    }
-    return !quit_ && writer.commit();
+    const double size = static_cast<double>(std::max<std::size_t>(job.text.size(), 1));
+    bool failed = false;
+    auto goesOn = [&] { return !quit_ && !job.cancelled && !failed; };
+    forEachPiece(job.text, catalog_[job.settings.voice], [&](const std::string& voice, std::string_view text, TextSpan sentence) {
+      engine.synthesize(voice, wordsPerMinute(job.settings.rate), job.settings.volume, text,
+                        [&](std::span<const int16_t> samples) {
+                          failed = failed || !writer.append(samples);
+                          return goesOn();
+                        });
+      job.progress = static_cast<double>(sentence.end) / size;
+      return goesOn();
+    });
+    return goesOn() && writer.commit();
   }
 
   // Opens the output the first time, and again when the old one broke (its server went away).
@@ -274,6 +337,8 @@ private:
     std::lock_guard lock(mutex_);
     if (paused_) fresh->pause();
     old = std::exchange(playback_, std::move(fresh));
+    given_ = 0;
+    marks_.clear();
     standIn_ = standIn;
   }
 
@@ -288,8 +353,11 @@ private:
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<SpeechJob> speech_;
-  std::deque<WaveJob*> waves_;
+  std::deque<std::shared_ptr<WaveJob>> waves_;
   uint64_t generation_ = 0;
+  std::atomic<uint64_t> lastSpeech_{0};
+  uint64_t given_ = 0;             // samples given to playback_ since it opened
+  mutable std::deque<Mark> marks_; // sentences not yet passed, in order
   bool synthesizing_ = false;
   bool paused_ = false;
   std::atomic<bool> quit_{false};

@@ -54,35 +54,39 @@ Script scriptOf(char32_t c) {
   return punctuation ? Script::kNeutral : Script::kOther;
 }
 
-} // namespace
-
-std::vector<std::string> splitSentences(std::string_view text, std::size_t maxBytes) {
-  std::vector<std::string> sentences;
-  auto emit = [&](std::size_t begin, std::size_t end) {
-    auto piece = text.substr(begin, end - begin);
-    if (!onlyBlanks(piece)) sentences.emplace_back(piece);
-  };
-  std::size_t start = 0;
-  std::size_t softBreak = 0; // just after the last soft break of the current piece; 0: none yet
-  for (std::size_t at = 0; at < text.size();) {
+// The end of the stretch that starts at `start`, blank or not.
+std::size_t stretchEnd(std::string_view text, std::size_t start, std::size_t maxBytes) {
+  std::size_t softBreak = 0; // just after the last soft break of the stretch; 0: none yet
+  for (std::size_t at = start; at < text.size();) {
     auto c = decodeUtf8(text, at);
     std::size_t next = at + c.size;
     bool blankFollows = next >= text.size() || isBlank(decodeUtf8(text, next).code);
-    if (endsSentenceAlways(c.code) || (endsSentenceBeforeBlank(c.code) && blankFollows)) {
-      emit(start, next);
-      start = next;
-      softBreak = 0;
-    } else if (next - start > maxBytes) {
+    if (endsSentenceAlways(c.code) || (endsSentenceBeforeBlank(c.code) && blankFollows)) return next;
+    if (next - start > maxBytes) {
       std::size_t cut = softBreak > start ? softBreak : at;
-      if (cut == start) cut = next; // a single character longer than maxBytes
-      emit(start, cut);
-      start = cut;
-      softBreak = 0;
+      return cut == start ? next : cut; // next: a single character longer than maxBytes
     }
     if (isSoftBreak(c.code)) softBreak = next;
     at = next;
   }
-  emit(start, text.size());
+  return text.size();
+}
+
+} // namespace
+
+TextSpan nextSentence(std::string_view text, std::size_t from, std::size_t maxBytes) {
+  while (from < text.size()) {
+    std::size_t end = stretchEnd(text, from, maxBytes);
+    if (!onlyBlanks(text.substr(from, end - from))) return {from, end};
+    from = end;
+  }
+  return {text.size(), text.size()};
+}
+
+std::vector<std::string> splitSentences(std::string_view text, std::size_t maxBytes) {
+  std::vector<std::string> sentences;
+  for (TextSpan s = nextSentence(text, 0, maxBytes); s.begin < s.end; s = nextSentence(text, s.end, maxBytes))
+    sentences.emplace_back(text.substr(s.begin, s.end - s.begin));
   return sentences;
 }
 

@@ -8,9 +8,22 @@
 
 namespace speech {
 
-// The sentences of a UTF-8 text, in order. A sentence ends after a line break, after 。！？；…
-// and after . ! ? ; followed by a blank. A longer stretch is cut after its last blank or comma
-// within maxBytes (or, lacking one, at maxBytes). Pieces made only of blanks are left out.
+// Where a sentence lies in its text, in bytes: [begin, end).
+struct TextSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+
+  bool operator==(const TextSpan&) const = default;
+};
+
+// The first sentence of a UTF-8 text that starts at or after `from`; an empty span at the
+// text's end when none is left. A sentence ends after a line break, after 。！？；… and after
+// . ! ? ; followed by a blank. A longer stretch is cut after its last blank or comma within
+// maxBytes (or, lacking one, at maxBytes). Stretches made only of blanks are passed over. Only
+// the sentence asked for is looked at, so a long text costs nothing before its first sentence.
+TextSpan nextSentence(std::string_view text, std::size_t from, std::size_t maxBytes = 400);
+
+// All sentences of the text, in order.
 std::vector<std::string> splitSentences(std::string_view text, std::size_t maxBytes = 400);
 
 struct ScriptRun {

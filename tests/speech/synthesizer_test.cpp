@@ -63,6 +63,10 @@ struct RecordingPlayback : speech::Playback {
     ++log->clears;
     log->queued = 0;
   }
+  std::uint64_t passedSamples() const override {
+    std::lock_guard lock(log->mutex);
+    return log->samples - log->queued;
+  }
   double queuedSeconds() const override {
     std::lock_guard lock(log->mutex);
     return log->queued / 22050.0;
@@ -306,3 +310,38 @@ TEST_F(SynthesizerTest, SeveralSynthesizersCanLiveSideBySide) {
 }
 
 } // namespace
+
+TEST_F(SynthesizerTest, AnExportShowsItsProgressAndACancelledOneLeavesNoFile) {
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "这是第" + std::to_string(i) + "句话，用来试一试导出。";
+  auto file = folder / "long.wav";
+  auto job = synthesizer->exportWave(text, file);
+  ASSERT_TRUE(eventually([&] { return job->progress() > 0; }));
+  EXPECT_FALSE(job->result()) << "still writing";
+  job->cancel();
+  EXPECT_FALSE(job->wait());
+  EXPECT_EQ(job->result(), false);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no file, and no part of one, is left";
+
+  auto whole = synthesizer->exportWave("第一句。第二句。", file);
+  EXPECT_TRUE(whole->wait());
+  EXPECT_EQ(whole->progress(), 1.0);
+  EXPECT_GT(readWave(file).seconds(), 1.0);
+}
+
+TEST_F(SynthesizerTest, SoundingFollowsTheSentenceBeingHeard) {
+  const std::string first = "第一句话很短。";
+  const std::string text = first + "Then the second sentence follows.";
+  std::uint64_t id = synthesizer->speak(text); // the null output hears it in real time
+  ASSERT_TRUE(eventually([&] { return synthesizer->sounding() == speech::SoundingSentence{id, 0, first.size()}; }));
+  ASSERT_TRUE(eventually([&] {
+    return synthesizer->sounding() == speech::SoundingSentence{id, first.size(), text.size()};
+  })) << "the second sentence once the first is heard";
+  EXPECT_EQ(synthesizer->pause(), 1);
+  auto held = synthesizer->sounding();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(synthesizer->sounding(), held) << "a pause holds the sentence";
+  synthesizer->stop();
+  EXPECT_FALSE(synthesizer->sounding());
+  EXPECT_GT(synthesizer->speak("next"), id);
+}

@@ -68,3 +68,15 @@ TEST(SplitScriptRuns, SeparatesHanziFromLatinText) {
   };
   for (const auto& c : cases) EXPECT_EQ(splitScriptRuns(c.text), c.runs) << c.text;
 }
+
+TEST(NextSentence, TellsWhereEachSentenceLiesAndPassesOverBlanks) {
+  const std::string text = "  \n第一句。 Second one! \n\n第三";
+  std::vector<speech::TextSpan> spans;
+  for (auto s = speech::nextSentence(text, 0); s.begin < s.end; s = speech::nextSentence(text, s.end)) spans.push_back(s);
+  std::vector<std::string> sentences;
+  for (const auto& s : spans) sentences.push_back(text.substr(s.begin, s.end - s.begin));
+  EXPECT_EQ(sentences, (std::vector<std::string>{"第一句。", " Second one!", "第三"}));
+  EXPECT_EQ(spans.front().begin, 3u) << "the blank line before it is passed over";
+  EXPECT_EQ(speech::nextSentence(text, spans.back().end), (speech::TextSpan{text.size(), text.size()}));
+  EXPECT_EQ(speech::nextSentence("  \r\n ", 0), (speech::TextSpan{5, 5}));
+}
