@@ -2,7 +2,7 @@
 
 #include "lumetra/reader_window_design.h"
 #include "reading/voice_names.h"
-#include "reading/wave_file_choice.h"
+#include "reading/wave_saving.h"
 
 namespace lumetra {
 
@@ -55,10 +55,7 @@ void VoiceSettingsWindow::saveWave() {
     dialogs.messageBox("剪贴板里没有文字可保存！请先复制文字。", ui::kOk, "提示：");
     return;
   }
-  auto path = reading::chooseWaveFile(dialogs);
-  if (!path) return;
-  bool written = synthesizer_.speakToWave(text, *path);
-  dialogs.messageBox(written ? "已成功输出至 " + *path : "输出文件失败");
+  reading::saveAsWave(toolkit_, synthesizer_, text);
 }
 
 } // namespace lumetra

@@ -4,13 +4,15 @@
 #include "orvanta/tools/read_aloud/read_aloud_window_design.h"
 #include "orvanta/tools/read_aloud/text_import.h"
 #include "reading/voice_names.h"
-#include "reading/wave_file_choice.h"
+#include "reading/wave_saving.h"
 
 namespace orvanta {
 
 namespace {
 
 constexpr const char* kTextFilter = "文本文件(*.txt)|*.txt";
+// How often the mark follows the reading.
+constexpr int kMarkInterval = 100;
 
 } // namespace
 
@@ -19,7 +21,8 @@ struct ReadAloudWindow::Controls {
       : text(w.get<ui::EditBox>("编辑框1")), import(w.get<ui::Button>("按钮2")), read(w.get<ui::Button>("按钮4")),
         pause(w.get<ui::Button>("按钮5")), stop(w.get<ui::Button>("按钮6")), clear(w.get<ui::Button>("按钮3")),
         voices(w.get<ui::ComboBox>("组合框1")), voiceCount(w.get<ui::Label>("标签4")),
-        rate(w.get<ui::Slider>("滑块条1")), volume(w.get<ui::Slider>("滑块条2")), save(w.get<ui::Button>("按钮1")) {}
+        rate(w.get<ui::Slider>("滑块条1")), volume(w.get<ui::Slider>("滑块条2")), save(w.get<ui::Button>("按钮1")),
+        marker(w.get<ui::Timer>("时钟1")) {}
 
   ui::EditBox& text;
   ui::Button& import;
@@ -32,6 +35,7 @@ struct ReadAloudWindow::Controls {
   ui::Slider& rate;
   ui::Slider& volume;
   ui::Button& save;
+  ui::Timer& marker;
 };
 
 ReadAloudWindow::ReadAloudWindow(ui::Toolkit& toolkit, ProgramState& state, const SettingsFile& settings,
@@ -62,6 +66,7 @@ std::unique_ptr<ui::Window> ReadAloudWindow::build() {
   c.clear.on(ui::Event::Clicked, [this] { controls_->text.setText(""); });
   c.import.on(ui::Event::Clicked, [this] { import(); });
   c.save.on(ui::Event::Clicked, [this] { saveWave(); });
+  c.marker.on(ui::Event::TimerTick, [this] { markSentence(); });
   return window;
 }
 
@@ -98,7 +103,21 @@ void ReadAloudWindow::read() {
     paused_ = 0;
     return;
   }
-  state_.synthesizer.speak(controls_->text.text());
+  readText_ = controls_->text.text();
+  reading_ = state_.synthesizer.speak(readText_);
+  controls_->marker.setInterval(kMarkInterval);
+}
+
+// The sentence being heard is shown selected, as long as the text is the one being read.
+void ReadAloudWindow::markSentence() {
+  Controls& c = *controls_;
+  auto heard = state_.synthesizer.sounding();
+  if (heard && heard->speech == reading_) {
+    bool moved = heard->begin != c.text.selectionStart() || heard->end != c.text.selectionEnd();
+    if (moved && c.text.text() == readText_) c.text.select(heard->begin, heard->end);
+    return;
+  }
+  if (!state_.synthesizer.isSpeaking()) c.marker.setInterval(0);
 }
 
 void ReadAloudWindow::pause() {
@@ -123,10 +142,7 @@ void ReadAloudWindow::saveWave() {
     toolkit_.dialogs().messageBox("没有内容可保存！", ui::kOk, "提示：");
     return;
   }
-  auto path = reading::chooseWaveFile(toolkit_.dialogs());
-  if (!path) return;
-  bool written = state_.synthesizer.speakToWave(text, *path);
-  toolkit_.dialogs().messageBox(written ? "已成功输出至 " + *path : "输出文件失败");
+  reading::saveAsWave(toolkit_, state_.synthesizer, text);
 }
 
 // A reading held by a pause would otherwise keep the synthesizer paused after the window is

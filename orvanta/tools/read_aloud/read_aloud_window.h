@@ -9,7 +9,9 @@
 #include "platform/shell.h"
 #include "ui/toolkit.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvanta {
 
@@ -29,6 +31,7 @@ private:
   void applyVoice();
   void read();
   void pause();
+  void markSentence();
   void import();
   void saveWave();
   void closing();
@@ -41,6 +44,9 @@ private:
   std::unique_ptr<Controls> controls_;
   // 1 after a pause the synthesizer took, until a read resumes it or the window closes.
   int paused_ = 0;
+  std::uint64_t reading_ = 0; // the speech of the last read
+  std::string readText_;      // and its text
+
 };
 
 } // namespace orvanta

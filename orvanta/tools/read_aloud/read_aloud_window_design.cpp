@@ -30,6 +30,8 @@ ui::WindowDesign readAloudWindowDesign() {
       label("标签3", "音  量：", 296),
       slider("滑块条2", 296),
       {.kind = ControlKind::Button, .name = "按钮1", .caption = "将以上文字保存为WAV声音文件", .rect = {264, 248, 64, 69}},
+      // Runs while a reading goes on, to mark the sentence being heard.
+      {.kind = ControlKind::Timer, .name = "时钟1", .visible = false},
   };
   return w;
 }

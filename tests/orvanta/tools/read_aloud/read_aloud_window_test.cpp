@@ -325,3 +325,65 @@ TEST_F(ReadAloudTest, SaveAddsTheExtensionBeforeAskingToReplace) {
   click("按钮1");
   EXPECT_TRUE(synth.waves.empty()) << "cancelled";
 }
+
+TEST_F(ReadAloudTest, TheSentenceBeingHeardIsMarked) {
+  start();
+  ASSERT_NE(openWindow(), nullptr);
+  const std::string first = "第一句。";
+  text().setText(first + "第二句。");
+  click("按钮4");
+  auto& marker = reader->get<ui::Timer>("时钟1");
+  ASSERT_TRUE(marker.isRunning());
+  std::uint64_t reading = synth.lastSpeech;
+  synth.heard = speech::SoundingSentence{reading, first.size(), text().text().size()};
+  marker.tick();
+  EXPECT_EQ(text().selectionStart(), first.size());
+  EXPECT_EQ(text().selectionEnd(), text().text().size());
+
+  synth.heard = speech::SoundingSentence{reading + 1, 0, 3}; // a reply of the program, after the reading
+  marker.tick();
+  EXPECT_EQ(text().selectionStart(), first.size()) << "only the window's own reading is marked";
+  text().setText("别的文字，别的文字");
+  synth.heard = speech::SoundingSentence{reading, 0, first.size()};
+  marker.tick();
+  EXPECT_EQ(text().selectionStart(), first.size()) << "a changed text is not marked";
+  EXPECT_TRUE(marker.isRunning());
+
+  synth.heard.reset();
+  synth.speaking = false;
+  marker.tick();
+  EXPECT_FALSE(marker.isRunning()) << "the reading ended";
+}
+
+TEST_F(ReadAloudTest, ALongSaveShowsItsProgressAndCanBeCancelled) {
+  start();
+  ASSERT_NE(openWindow(), nullptr);
+  text().setText("很长的文章。");
+  synth.exportsEndAtOnce = false;
+  auto& dialogs = toolkit.dialogs();
+  const std::string path = (folder / "长文").string();
+  dialogs.fileAnswers = {path, path};
+  std::vector<std::string> shown;
+  toolkit.onModal = [&](ui::Window& w) {
+    ASSERT_EQ(w.design().name, "wave progress window");
+    auto& state = *synth.exports.back();
+    state.progress = 0.42;
+    w.get<ui::Timer>("时钟1").tick();
+    shown.push_back(w.get("标签1").caption());
+    w.get("按钮1").click();
+  };
+  click("按钮1");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("42%"), std::string::npos) << shown[0];
+  EXPECT_TRUE(synth.exports.back()->cancelled);
+  EXPECT_TRUE(dialogs.messageBoxes.empty()) << "a cancelled save says nothing more";
+
+  toolkit.onModal = [&](ui::Window& w) {
+    synth.exports.back()->result = true;
+    w.get<ui::Timer>("时钟1").tick();
+    EXPECT_TRUE(w.isClosing()) << "the window goes once the file is written";
+  };
+  click("按钮1");
+  EXPECT_FALSE(synth.exports.back()->cancelled);
+  EXPECT_EQ(lastMessage().text, "已成功输出至 " + path + ".wav");
+}
