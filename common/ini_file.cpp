@@ -186,26 +186,47 @@ std::string IniFile::read(std::string_view section, std::string_view key) const 
   return line ? valueOf(doc.lines[*line]) : std::string();
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::readSection(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const Parsed* parsed = current();
+  if (!parsed) return entries;
+  const Document& doc = parsed->doc;
+  auto span = findSection(doc, section);
+  if (!span) return entries;
+  for (size_t i = span->first; i < span->last; ++i) {
+    auto name = keyName(doc.lines[i]);
+    if (!name || findKey(doc, *span, *name) != i) continue; // only the first of equal keys counts
+    entries.emplace_back(std::string(trimmed(*name)), valueOf(doc.lines[i]));
+  }
+  return entries;
+}
+
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
+  return write({IniEntry{std::string(section), std::string(key), std::string(value)}});
+}
+
+bool IniFile::write(const std::vector<IniEntry>& entries) const {
   Document doc;
   if (pathExists(path_)) {
     const Parsed* parsed = current();
     if (!parsed) return false; // never replace a file whose contents we could not read
     doc = parsed->doc;
   }
-  std::string entry = std::string(trimmed(key)) + "=" + singleLine(value);
-  if (auto span = findSection(doc, section)) {
-    if (auto line = findKey(doc, *span, key)) {
-      std::string_view old = doc.lines[*line];
-      doc.lines[*line] = std::string(old.substr(0, old.find('='))) + "=" + singleLine(value);
+  for (const IniEntry& e : entries) {
+    std::string entry = std::string(trimmed(e.key)) + "=" + singleLine(e.value);
+    if (auto span = findSection(doc, e.section)) {
+      if (auto line = findKey(doc, *span, e.key)) {
+        std::string_view old = doc.lines[*line];
+        doc.lines[*line] = std::string(old.substr(0, old.find('='))) + "=" + singleLine(e.value);
+      } else {
+        size_t at = span->last;
+        while (at > span->first && trimmed(doc.lines[at - 1]).empty()) --at;
+        doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
+      }
     } else {
-      size_t at = span->last;
-      while (at > span->first && trimmed(doc.lines[at - 1]).empty()) --at;
-      doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
+      doc.lines.push_back("[" + std::string(trimmed(e.section)) + "]");
+      doc.lines.push_back(entry);
     }
-  } else {
-    doc.lines.push_back("[" + std::string(trimmed(section)) + "]");
-    doc.lines.push_back(entry);
   }
   std::string text;
   for (const auto& line : doc.lines) text += line + doc.newline;

@@ -9,8 +9,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace common {
+
+struct IniEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+};
 
 class IniFile {
 public:
@@ -27,6 +35,13 @@ public:
   // through to its file. Returns false, and leaves the file as it was, when the file exists but
   // cannot be read, is read-only, or the new file cannot be written.
   bool write(std::string_view section, std::string_view key, std::string_view value) const;
+  // Stores all the values, in order, by one replacement of the file: either all of them are
+  // written or, on false, none.
+  bool write(const std::vector<IniEntry>& entries) const;
+
+  // The keys of the section with their values, in file order; a key that appears twice counts
+  // once, as read() sees it.
+  std::vector<std::pair<std::string, std::string>> readSection(std::string_view section) const;
 
   // Empty when the file is missing, or readable and writable; otherwise a message for the user.
   std::string problem() const;

@@ -181,3 +181,25 @@ TEST_F(IniFileTest, SomethingThatIsNotAFileIsNeverReplaced) {
   EXPECT_FALSE(common::writeFileAtomically(path, "x"));
   EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
+
+TEST_F(IniFileTest, ABatchIsOneReplacementOfTheFileInItsOrder) {
+  putBytes(path, common::utf8ToGbk("[总计]\r\n数目=1\r\n[我问]\r\n1=旧\r\n"));
+  ASSERT_TRUE(ini.write({{"总计", "数目", "2"}, {"我问", "1", "你好"}, {"机答", "1", "嗨"}, {"我问", "2", "你是谁"},
+                         {"机答", "2", "电脑"}}));
+  EXPECT_EQ(bytesOf(path),
+            common::utf8ToGbk("[总计]\r\n数目=2\r\n[我问]\r\n1=你好\r\n2=你是谁\r\n[机答]\r\n1=嗨\r\n2=电脑\r\n"));
+
+  // A batch that cannot be written leaves every value as it was.
+  const std::string before = bytesOf(path);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(ini.write({{"总计", "数目", "0"}, {"我问", "1", "x"}}));
+  EXPECT_EQ(bytesOf(path), before);
+}
+
+TEST_F(IniFileTest, ASectionReadsAsItsKeysInFileOrderTheFirstOfEqualKeysCounting) {
+  putBytes(path, common::utf8ToGbk("[我问]\r\n2=乙\r\n; note\r\n 1 = \"甲\" \r\n2=重复\r\n\r\n[机答]\r\n1=x\r\n"));
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ini.readSection("我问"), (Entries{{"2", "乙"}, {"1", "甲"}}));
+  EXPECT_EQ(ini.readSection("没有"), Entries{});
+  EXPECT_EQ(IniFile(folder / "missing.ini").readSection("我问"), Entries{});
+}
