@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orvanta {
 
@@ -40,6 +42,13 @@ public:
   template <class T>
   bool writeText(const Setting<T>& setting, std::string_view text) const {
     return file().write(setting.section, setting.key, text);
+  }
+
+  // All the values by one replacement of the file: all are written, or on false none.
+  bool writeAll(const std::vector<common::IniEntry>& entries) const { return file().write(entries); }
+  // The keys of the section with their values, in file order.
+  std::vector<std::pair<std::string, std::string>> readSection(std::string_view section) const {
+    return file().readSection(section);
   }
 
   // Empty when the file is missing or readable; otherwise what is wrong, for the user.

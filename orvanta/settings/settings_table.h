@@ -44,5 +44,12 @@ inline Setting<std::string> customMenuCaption(int n) { return {std::to_string(n)
 // What entry n opens: a file, program, folder or web address.
 inline Setting<std::string> customMenuPath(int n) { return {std::to_string(n), "路径", ""}; }
 
+// The conversation table: the number of pairs, then question k in kQuestionSection and answer k
+// in kAnswerSection under the key k (1 to the number); the default answer beside the answers.
+inline const Setting<int> kConversationPairs{"总计", "数目", 0};
+inline constexpr std::string_view kQuestionSection = "我问";
+inline constexpr std::string_view kAnswerSection = "机答";
+inline const Setting<std::string> kDefaultAnswer{std::string(kAnswerSection), "默认", ""};
+
 } // namespace settings
 } // namespace orvanta
