@@ -36,7 +36,11 @@ int main(int argc, char** argv) {
     auto services = platform::createSystemServices();
     auto synthesizer = speech::createSynthesizer();
     auto recognizer = speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
-    orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, services->services(), platform::programFolder());
+    // The conversation listens with a recognizer of its own: a second record stream on the same input.
+    auto conversationRecognizer =
+        speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
+    orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, *conversationRecognizer, services->services(),
+                                    platform::programFolder());
     if (trace) traceDispatch(program);
     if (!program.start(platform::executableName())) return 0;
     if (trace) toolkit.post([] { std::printf("ready\n"); std::fflush(stdout); }); // runs once the window shows

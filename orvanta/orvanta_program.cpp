@@ -3,7 +3,7 @@
 namespace orvanta {
 
 OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
-                               const platform::Services& services, const std::filesystem::path& programFolder)
+                               speech::Recognizer& conversationRecognizer, const platform::Services& services, const std::filesystem::path& programFolder)
     : programFolder_(programFolder), state_(synthesizer), main_(toolkit, state_, services, programFolder),
       control_(main_, main_.tray(), toolkit.dialogs(), recognizer, state_.phrases,
                {std::string(MainWindow::idleIcon()), std::string(MainWindow::activeIcon())},
@@ -18,6 +18,7 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
       editor_(toolkit, state_.library, services, [this] { return main_.digitDictationOn(); },
               [this] { reloadCommands(); }),
       customMenu_(toolkit, main_.settings()), readAloud_(toolkit, state_, main_.settings(), services.shell),
+      conversation_(toolkit, main_.settings(), synthesizer, conversationRecognizer),
       startOptions_(main_.settings(), services.desktop, toolkit.dialogs()) {
   main_.setAutoControl([this] { control_.startControl(); });
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
@@ -25,6 +26,8 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
   main_.on(MainControl::CustomMenus, [this] { customMenu_.open(); });
   main_.on(MainControl::ReadAloud, [this] { readAloud_.open(); });
   execution_.setBuiltInWindow(13, readAloud_);
+  main_.on(MainControl::Conversation, [this] { conversation_.open(); });
+  execution_.setBuiltInWindow(14, conversation_);
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
 }

@@ -4,6 +4,7 @@
 
 #include "orvanta/commands/start_options.h"
 #include "orvanta/shell/main_window.h"
+#include "orvanta/tools/conversation/conversation_window.h"
 #include "orvanta/tools/custom_menu/custom_menu_window.h"
 #include "orvanta/tools/digit_range/digit_range_window.h"
 #include "orvanta/tools/editor/command_editor_window.h"
@@ -24,6 +25,7 @@ namespace orvanta {
 class OrvantaProgram {
 public:
   OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
+                 speech::Recognizer& conversationRecognizer,
                  const platform::Services& services, const std::filesystem::path& programFolder);
 
   // The start sequence; false when the program must end at once.
@@ -56,6 +58,7 @@ private:
   CommandEditorWindow editor_;
   CustomMenuWindow customMenu_;
   ReadAloudWindow readAloud_;
+  ConversationWindow conversation_;
   StartOptions startOptions_;
 };
 

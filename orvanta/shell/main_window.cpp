@@ -31,7 +31,7 @@ struct MainWindow::Controls {
         stopControl(w.menuItem("停止控制")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
         voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")),
-        readAloud(w.menuItem("语音朗读")) {
+        readAloud(w.menuItem("语音朗读")), conversation(w.menuItem("人机对话")) {
     for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
@@ -66,6 +66,7 @@ struct MainWindow::Controls {
   ui::MenuItem& editCommands;
   ui::MenuItem& customMenus;
   ui::MenuItem& readAloud;
+  ui::MenuItem& conversation;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -258,6 +259,7 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::EditCommands: return c.editCommands;
     case MainControl::CustomMenus: return c.customMenus;
     case MainControl::ReadAloud: return c.readAloud;
+    case MainControl::Conversation: return c.conversation;
     }
     return c.startControl;
   };

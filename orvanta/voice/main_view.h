@@ -28,6 +28,7 @@ enum class MainControl {
   EditCommands,
   CustomMenus,
   ReadAloud,
+  Conversation,
 };
 
 class MainView {

@@ -33,7 +33,8 @@ protected:
       ASSERT_EQ(library.open(folder / "命令库.vdb"), "");
       for (const auto& record : extra) ASSERT_TRUE(library.append(record));
     }
-    program = std::make_unique<orvanta::OrvantaProgram>(toolkit, synth, recognizer, fakes.services(), folder.path());
+    program = std::make_unique<orvanta::OrvantaProgram>(toolkit, synth, recognizer, conversationRecognizer,
+                                                        fakes.services(), folder.path());
     ASSERT_TRUE(program->start("Orvanta"));
   }
   void startControl() {
@@ -58,6 +59,7 @@ protected:
   ui::FakeToolkit toolkit;
   speech::FakeSynthesizer synth;
   speech::FakeRecognizer recognizer;
+  speech::FakeRecognizer conversationRecognizer; // the conversation window's own
   platform::FakeServices fakes;
   std::unique_ptr<orvanta::OrvantaProgram> program;
 };

@@ -21,7 +21,8 @@ protected:
                                folder / std::string(orvanta::kLibrarySeedFileName));
     fakes.processes.names = {"Orvanta"};
     synth.installed = {std::string(speech::kMandarinVoice)};
-    program = std::make_unique<orvanta::OrvantaProgram>(*toolkit, synth, recognizer, fakes.services(), folder.path());
+    program = std::make_unique<orvanta::OrvantaProgram>(*toolkit, synth, recognizer, conversationRecognizer,
+                                                        fakes.services(), folder.path());
     ASSERT_TRUE(program->start("Orvanta"));
     settle();
   }
@@ -35,6 +36,7 @@ protected:
   testing_support::TempFolder folder;
   speech::FakeSynthesizer synth;
   speech::FakeRecognizer recognizer;
+  speech::FakeRecognizer conversationRecognizer; // the conversation window's own
   platform::FakeServices fakes;
   std::unique_ptr<orvanta::OrvantaProgram> program;
 };

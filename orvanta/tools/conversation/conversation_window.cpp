@@ -1,0 +1,98 @@
+#include "orvanta/tools/conversation/conversation_window.h"
+
+#include "orvanta/tools/conversation/conversation_colours.h"
+#include "orvanta/tools/conversation/conversation_window_design.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+constexpr const char* kTitle = "温馨提示:";
+
+ui::EditBox& heardBox(const ui::Window& w) { return w.get<ui::EditBox>("编辑框1"); }
+ui::EditBox& answerBox(const ui::Window& w) { return w.get<ui::EditBox>("编辑框2"); }
+
+} // namespace
+
+ConversationWindow::ConversationWindow(ui::Toolkit& toolkit, const SettingsFile& settings,
+                                       speech::Synthesizer& synthesizer, speech::Recognizer& recognizer)
+    : toolkit_(toolkit), settings_(settings), synthesizer_(synthesizer), recognizer_(recognizer),
+      settingsWindow_(toolkit, settings) {
+  recognizer_.setResultHandler([this](const std::string& phrase) {
+    if (ui::Window* w = openWindow()) answer(*w, phrase);
+  });
+  recognizer_.setLoadedHandler([this](const std::vector<std::string>& unsayable) {
+    if (!unsayable.empty() && openWindow()) tellUnpronounceable(unsayable);
+  });
+}
+
+void ConversationWindow::open() {
+  // One window and one recognizer at a time: a second copy would answer every question twice.
+  if (!openWindow()) window_ = build();
+  window_->bringToFront();
+}
+
+std::unique_ptr<ui::Window> ConversationWindow::build() {
+  auto window = toolkit_.createWindow(conversationWindowDesign());
+  ui::Window& w = *window;
+  w.on(ui::Event::Created, [this, &w] { load(w); });
+  w.get("按钮2").on(ui::Event::Clicked, [this, &w] { start(w); });
+  w.get("按钮3").on(ui::Event::Clicked, [this, &w] { end(w); });
+  w.get("按钮1").on(ui::Event::Clicked, [this] { settingsWindow_.open(); });
+  w.get("按钮4").on(ui::Event::Clicked, [this, &w] { toggleWidth(w); });
+  w.on(ui::Event::Destroying, [this] { recognizer_.stop(); });
+  return window;
+}
+
+void ConversationWindow::load(ui::Window& w) {
+  pairs_ = loadConversationPairs(settings_);
+  std::vector<std::string> questions;
+  std::vector<std::string> phrases; // an empty question cannot be said
+  for (const auto& pair : pairs_) {
+    questions.push_back(pair.question);
+    if (!pair.question.empty()) phrases.push_back(pair.question);
+  }
+  w.get<ui::ListBox>("列表框1").setItems(std::move(questions));
+  recognizer_.setPhraseList(phrases);
+  defaultAnswer_ = settings_.read(settings::kDefaultAnswer);
+}
+
+void ConversationWindow::start(ui::Window& w) {
+  if (!recognizer_.start(speech::kChinese) && !recognizer_.audioInputProblem().empty())
+    toolkit_.dialogs().messageBox("听不到你说的话：" + recognizer_.audioInputProblem(), ui::kIconStop, kTitle);
+  answer(w, "");
+}
+
+void ConversationWindow::end(ui::Window& w) {
+  recognizer_.stop();
+  heardBox(w).setText("");
+  answerBox(w).setText("");
+}
+
+void ConversationWindow::answer(ui::Window& w, const std::string& heard) {
+  heardBox(w).setText(heard);
+  auto pair = std::find_if(pairs_.begin(), pairs_.end(), [&](const ConversationPair& p) { return p.question == heard; });
+  bool matched = pair != pairs_.end();
+  answerBox(w).setText(matched ? pair->answer : defaultAnswer_);
+  int colour = matched ? kConversationRed : kConversationBlue;
+  heardBox(w).setTextColour(colour);
+  answerBox(w).setTextColour(colour);
+  if (!answerBox(w).text().empty()) synthesizer_.speak(answerBox(w).text());
+}
+
+void ConversationWindow::toggleWidth(ui::Window& w) {
+  ui::Control& button = w.get("按钮4");
+  bool narrow = button.caption() == ">>";
+  button.setCaption(narrow ? "<<" : ">>");
+  w.resize(narrow ? kConversationWideWidth : kConversationNarrowWidth, w.rect().height);
+}
+
+void ConversationWindow::tellUnpronounceable(const std::vector<std::string>& questions) {
+  std::string list;
+  for (const auto& q : questions) list += "\n" + q;
+  toolkit_.dialogs().messageBox("下面这些预设的话无法读出，对话时听不到它们：" + list, ui::kIconInformation, kTitle);
+}
+
+} // namespace orvanta
