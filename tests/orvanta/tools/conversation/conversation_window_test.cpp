@@ -3,6 +3,7 @@
 #include "tests/orvanta/voice_fixture.h"
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -154,4 +155,21 @@ TEST_F(ConversationTest, UnpronounceableQuestionsAreNamed) {
   conversationRecognizer.finishLoading({"你是谁"});
   ASSERT_EQ(messageTexts().size(), 1u);
   EXPECT_NE(messageTexts()[0].find("你是谁"), std::string::npos);
+}
+
+TEST_F(ConversationTest, TheShippedTableAnswersFromTheFirstStart) {
+  std::filesystem::copy_file(std::filesystem::path(ORVANTA_SOURCE_DIR) / "resources" / "参数.ini", folder / "参数.ini");
+  start();
+  ui::Window& w = openWindow();
+  const auto& questions = w.get<ui::ListBox>("列表框1").items();
+  EXPECT_GE(questions.size(), 20u);
+  std::set<std::string> distinct(questions.begin(), questions.end());
+  EXPECT_EQ(distinct.size(), questions.size());
+  EXPECT_FALSE(distinct.contains(""));
+  const auto& commands = program->state().phrases;
+  for (int k = 1; k <= commands.size(); ++k) EXPECT_FALSE(distinct.contains(commands.element(k))) << "a command too";
+  w.get("按钮2").click();
+  EXPECT_EQ(answer(w).text(), "对不起，我没听懂，请再说一遍。");
+  conversationRecognizer.say("你是谁");
+  EXPECT_EQ(answer(w).text(), "我是你的电脑，也是你的语音助手。");
 }
