@@ -200,8 +200,8 @@ TEST_F(ExecutionTest, ToolWindowBuiltInsOpenTheirWindowAndOthersDoNothing) {
     int opened = 0;
   } capture;
   start();
-  for (int k = 12; k <= 23; ++k) // no window given yet; 13 opens the read-aloud window
-    if (k != 13) execution().runBuiltIn(k);
+  for (int k = 12; k <= 23; ++k) // no window given yet; 13 and 14 open the read-aloud and conversation windows
+    if (k != 13 && k != 14) execution().runBuiltIn(k);
   EXPECT_TRUE(toolkit.windows().size() == 1u && toolkit.dialogs().messageBoxes.empty());
   execution().setBuiltInWindow(12, capture);
   execution().runBuiltIn(12);
