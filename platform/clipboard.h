@@ -2,7 +2,7 @@
 // The desktop's clipboard. What the program puts there stays available to other programs
 // while the program runs.
 
-#include "platform/image.h"
+#include "common/rgb_image.h"
 
 #include <optional>
 #include <string>
@@ -15,12 +15,12 @@ public:
 
   // Replaces the clipboard's content. False when the clipboard could not be taken.
   virtual bool setText(const std::string& utf8) = 0;
-  virtual bool setImage(const RgbImage& image) = 0;
+  virtual bool setImage(const common::RgbImage& image) = 0;
 
   // The clipboard's text, whoever put it there; empty when it holds no text.
   virtual std::string text() = 0;
   // The clipboard's picture; nullopt when it holds none.
-  virtual std::optional<RgbImage> image() = 0;
+  virtual std::optional<common::RgbImage> image() = 0;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The whole screen: its size and picture, locking it, switching the display off.
 
-#include "platform/image.h"
+#include "common/rgb_image.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,7 +22,7 @@ public:
   // {0, 0} when there is no display.
   virtual ScreenSize size() = 0;
   // What the screen shows now; nullopt when there is no display.
-  virtual std::optional<RgbImage> capture() = 0;
+  virtual std::optional<common::RgbImage> capture() = 0;
   // Writes what the screen shows now into the file as a JPEG picture.
   virtual bool saveSnapshot(const std::filesystem::path& file) = 0;
 

@@ -235,6 +235,8 @@ public:
     drawing_ = std::move(drawing);
     changed(Aspect::Drawing);
   }
+  // Paints again soon, raising Paint first: a handler may set the drawing at the last moment.
+  void repaint() { changed(Aspect::Drawing); }
 
 private:
   std::string image_;
@@ -247,17 +249,51 @@ public:
   using PictureBox::PictureBox;
 };
 
+// An embedded web page. After navigate(), the back end raises Loaded once the page has loaded
+// (address() is then the page's own, after redirects and the links the user followed) or
+// LoadFailed when it cannot be loaded, so that the program can show a page of its own instead.
 class HtmlBrowser : public Control {
 public:
   explicit HtmlBrowser(const ControlDesign& d) : Control(d), address_(d.link) {}
   const std::string& address() const { return address_; }
   void navigate(const std::string& address) {
     address_ = address;
+    html_.clear();
     changed(Aspect::Link);
   }
+  // Shows the HTML text as the page, raising neither Loaded nor LoadFailed; the address stays
+  // (a "retry" link of the text may lead to it again).
+  void showHtml(std::string html) {
+    html_ = std::move(html);
+    changed(Aspect::Text);
+  }
+  const std::string& html() const { return html_; }
+
+  // The pages before and after this one in the browser's history.
+  bool canGoBack() const { return canGoBack_; }
+  bool canGoForward() const { return canGoForward_; }
+  void goBack() {
+    if (canGoBack_) changed(Aspect::Back);
+  }
+  void goForward() {
+    if (canGoForward_) changed(Aspect::Forward);
+  }
+
+  // For back ends.
+  void pageLoaded(const std::string& address, bool canGoBack, bool canGoForward) {
+    address_ = address;
+    html_.clear();
+    canGoBack_ = canGoBack;
+    canGoForward_ = canGoForward;
+    raise(Event::Loaded);
+  }
+  void pageFailed() { raise(Event::LoadFailed); }
 
 private:
   std::string address_;
+  std::string html_;
+  bool canGoBack_ = false;
+  bool canGoForward_ = false;
 };
 
 class Timer : public Control {

@@ -101,6 +101,9 @@ struct WindowDesign {
   Border border = Border::Fixed;
   bool minimizeBox = true;
   bool visible = true;
+  // Covers the primary monitor whatever rect says, stays in front and out of the task bar, and
+  // takes the keyboard when it shows (a screen overlay). Use it with Border::None.
+  bool fullScreen = false;
   std::vector<ControlDesign> controls;
   std::vector<MenuItemDesign> menus; // the menu bar: one entry per menu, its items below it
 };

@@ -3,6 +3,7 @@
 // Colours are Windows colour values (0x00BBGGRR).
 
 #include "ui/design.h"
+#include "ui/picture.h"
 
 #include <cstdint>
 #include <string>
@@ -30,22 +31,25 @@ struct Line {
   Colour colour = 0;
   int penWidth = 1;
 };
+// Text whose top left corner is at x, y; lines end at "\n", and at wrapWidth pixels when it is
+// not 0 (between words, or between characters where there is no blank, as Chinese text has none).
 struct Text {
   int x = 0, y = 0;
   std::string text;
   Colour colour = 0;
   int pointSize = 9;
   bool bold = false;
+  std::string face; // a font family such as "宋体"; empty: the desktop's own font
+  int wrapWidth = 0;
 };
-// An image (encoded file bytes, or raw 24-bit pixels when rawWidth > 0) drawn at rect.
-struct Image {
+// A picture made by Toolkit::makePicture, drawn into rect (scaled when the sizes differ; at its
+// own size when rect has none).
+struct PlacedPicture {
   Rect rect;
-  std::string bytes;
-  int rawWidth = 0;
-  int rawHeight = 0;
+  PictureHandle picture;
 };
 
-using DrawCommand = std::variant<FillRect, FrameRect, Line, Text, Image>;
+using DrawCommand = std::variant<FillRect, FrameRect, Line, Text, PlacedPicture>;
 using DrawList = std::vector<DrawCommand>;
 
 } // namespace ui

@@ -12,7 +12,8 @@ namespace ui {
 // Which part of an element's state changed, so a peer refreshes only that.
 enum class Aspect {
   Caption, Text, Visible, Enabled, Checked, Rect, Items, ItemAppended, Selection, Position, Range, Panes,
-  Image, Drawing, Page, Interval, Link, Tooltip, Icon, OnTop, Closing, Front, TextColour, Shape,
+  Image, Drawing, Page, Interval, Link, Tooltip, Icon, OnTop, Closing, Front, TextColour, Shape, Pointer,
+  MouseCapture, Back, Forward,
 };
 
 class Peer {

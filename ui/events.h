@@ -21,7 +21,10 @@ enum class Event {
   MouseMove,
   MouseUp,
   RightUp,        // right button released (tray icon: also the context-menu key)
-  Paint,
+  MouseCaptureLost, // window: the mouse capture ended, though the program did not release it
+  Paint,          // window, picture box: about to paint its drawing
+  Loaded,         // web page: loaded
+  LoadFailed,     // web page: could not be loaded
 };
 
 enum class MouseButton { None, Left, Right, Middle };

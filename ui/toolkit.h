@@ -7,6 +7,7 @@
 // when the toolkit itself goes away. A window model destroyed by its owner while still open
 // leaves the screen without the event: its owner is going away already.
 
+#include "common/rgb_image.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 #include "ui/tray_icon.h"
@@ -26,16 +27,24 @@ public:
   virtual std::unique_ptr<Window> createWindow(const WindowDesign& design) = 0;
 
   // Shows the window and returns when it is closed; other windows take no input meanwhile.
+  // It stays in front of its owner: the window given, else the program's active window.
   // Modal loops nest; message boxes and file dialogs are modal loops too.
-  virtual void runModal(Window& window) = 0;
+  virtual void runModal(Window& window, Window* owner = nullptr) = 0;
+
+  // Where the primary monitor is on the screen (a full-screen window covers it).
+  virtual Rect primaryMonitor() = 0;
 
   virtual TrayIcon& trayIcon() = 0;
   // Whether the desktop has a tray (notification area) that shows the icon now.
   virtual bool hasTray() = 0;
-  // Pops the menu (a menu bar entry of some window) up at the pointer.
-  virtual void popUpMenu(MenuItem& menu) = 0;
+  // Pops the menu (a menu bar entry of some window) up at the pointer: from the tray icon, or
+  // over the window given.
+  virtual void popUpMenu(MenuItem& menu, Window* over = nullptr) = 0;
 
   virtual Dialogs& dialogs() = 0;
+
+  // Takes the pixels once, for drawing the picture by its handle as often as needed.
+  virtual PictureHandle makePicture(const common::RgbImage& pixels) = 0;
 
   // Runs the task on the user-interface thread soon; callable from any thread. While a modal
   // loop runs, the task waits until no modal loop is left.

@@ -13,6 +13,17 @@
 
 namespace ui {
 
+// The shape of the mouse pointer over a window: a stock shape, or a picture of the program's
+// own (the bytes of a PNG, ICO or BMP file) whose hot spot is the pixel that points.
+enum class PointerShape { Arrow, Cross, Move, SizeNS, SizeWE, SizeNWSE, SizeNESW, Picture };
+struct Pointer {
+  PointerShape shape = PointerShape::Arrow;
+  std::string picture;
+  int hotX = 0;
+  int hotY = 0;
+  bool operator==(const Pointer&) const = default;
+};
+
 class Window : public Element {
 public:
   explicit Window(const WindowDesign& design);
@@ -70,6 +81,25 @@ public:
   void setDrawing(DrawList drawing) {
     drawing_ = std::move(drawing);
     changed(Aspect::Drawing);
+  }
+  // Paints again soon, raising Paint first: a handler may set the drawing at the last moment.
+  void repaint() { changed(Aspect::Drawing); }
+
+  const Pointer& pointer() const { return pointer_; }
+  void setPointer(Pointer pointer) { set(pointer_, std::move(pointer), Aspect::Pointer); }
+  void setPointer(PointerShape shape) { setPointer(Pointer{.shape = shape}); }
+
+  // While the window holds the mouse capture, its mouse events come wherever the pointer is, as
+  // when a drag leaves the window. The capture ends at releaseMouse(), when the window hides or
+  // closes, or when another program takes the pointer: then MouseCaptureLost is raised.
+  bool hasMouseCapture() const { return mouseCaptured_; }
+  void captureMouse() { set(mouseCaptured_, true, Aspect::MouseCapture); }
+  void releaseMouse() { set(mouseCaptured_, false, Aspect::MouseCapture); }
+  // For back ends: the capture ended without releaseMouse().
+  void mouseCaptureLost() {
+    if (!mouseCaptured_) return;
+    mouseCaptured_ = false;
+    raise(Event::MouseCaptureLost);
   }
 
   // Asks to close: Destroying is raised, the back end destroys the window and a modal window's
@@ -136,6 +166,8 @@ private:
   std::string shape_;
   int shapeKey_ = 0;
   DrawList drawing_;
+  Pointer pointer_;
+  bool mouseCaptured_ = false;
   std::unique_ptr<Peer> ownedPeer_; // last: goes first, while the controls it mirrors still exist
 };
 

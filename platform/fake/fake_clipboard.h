@@ -9,7 +9,7 @@ namespace platform {
 class FakeClipboard : public Clipboard, public JournalingFake {
 public:
   std::string heldText;
-  std::optional<RgbImage> heldImage;
+  std::optional<common::RgbImage> heldImage;
   int setCount = 0;
   bool succeeds = true;
 
@@ -21,7 +21,7 @@ public:
     heldImage.reset();
     return true;
   }
-  bool setImage(const RgbImage& image) override {
+  bool setImage(const common::RgbImage& image) override {
     note("clipboard.setImage " + std::to_string(image.width) + "x" + std::to_string(image.height));
     ++setCount;
     if (!succeeds) return false;
@@ -30,7 +30,7 @@ public:
     return true;
   }
   std::string text() override { return heldText; }
-  std::optional<RgbImage> image() override { return heldImage; }
+  std::optional<common::RgbImage> image() override { return heldImage; }
 };
 
 } // namespace platform

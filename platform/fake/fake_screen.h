@@ -10,14 +10,14 @@ namespace platform {
 class FakeScreen : public Screen, public JournalingFake {
 public:
   ScreenSize screenSize{1280, 800};
-  std::optional<RgbImage> picture; // what capture() returns
+  std::optional<common::RgbImage> picture; // what capture() returns
   std::vector<std::filesystem::path> snapshots;
   int locks = 0;
   int switchOffs = 0;
   bool succeeds = true;
 
   ScreenSize size() override { return screenSize; }
-  std::optional<RgbImage> capture() override { return picture; }
+  std::optional<common::RgbImage> capture() override { return picture; }
   bool saveSnapshot(const std::filesystem::path& file) override {
     note("screen.saveSnapshot " + file.string());
     snapshots.push_back(file);

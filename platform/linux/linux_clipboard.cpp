@@ -44,7 +44,7 @@ struct Answer {
 struct Offer {
   std::map<xcb_atom_t, Answer> targets;
   std::string text;
-  std::optional<RgbImage> image;
+  std::optional<common::RgbImage> image;
 };
 
 std::string utf8ToLatin1(const std::string& utf8) {
@@ -334,7 +334,7 @@ bool LinuxClipboard::setText(const std::string& utf8) {
   return owner_->set(std::move(offer));
 }
 
-bool LinuxClipboard::setImage(const RgbImage& image) {
+bool LinuxClipboard::setImage(const common::RgbImage& image) {
   if (!owner_) return false;
   std::string png = encodePng(image);
   if (png.empty()) return false;
@@ -356,7 +356,7 @@ std::string LinuxClipboard::text() {
   return {};
 }
 
-std::optional<RgbImage> LinuxClipboard::image() {
+std::optional<common::RgbImage> LinuxClipboard::image() {
   if (owner_) {
     if (auto held = owner_->heldOffer()) return held->image;
   }

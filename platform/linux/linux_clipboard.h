@@ -21,9 +21,9 @@ public:
   LinuxClipboard& operator=(const LinuxClipboard&) = delete;
 
   bool setText(const std::string& utf8) override;
-  bool setImage(const RgbImage& image) override;
+  bool setImage(const common::RgbImage& image) override;
   std::string text() override;
-  std::optional<RgbImage> image() override;
+  std::optional<common::RgbImage> image() override;
 
 private:
   class Owner;

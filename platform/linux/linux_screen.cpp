@@ -41,7 +41,7 @@ ScreenSize LinuxScreen::size() {
   return {gdk_window_get_width(root), gdk_window_get_height(root)};
 }
 
-std::optional<RgbImage> LinuxScreen::capture() {
+std::optional<common::RgbImage> LinuxScreen::capture() {
   ScreenPicture picture;
   if (!picture.pixbuf) return std::nullopt;
   return imageFromPixbuf(picture.pixbuf);

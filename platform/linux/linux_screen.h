@@ -12,7 +12,7 @@ public:
   explicit LinuxScreen(Logind logind = Logind()) : logind_(std::move(logind)) {}
 
   ScreenSize size() override;
-  std::optional<RgbImage> capture() override;
+  std::optional<common::RgbImage> capture() override;
   bool saveSnapshot(const std::filesystem::path& file) override;
   bool lock() override;
   bool switchOff() override;

@@ -14,7 +14,7 @@ struct PixbufReference {
 };
 
 // A pixbuf over the image's own pixels: valid while `image` lives unchanged.
-GdkPixbuf* wrap(const RgbImage& image) {
+GdkPixbuf* wrap(const common::RgbImage& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3)
     return nullptr;
@@ -24,7 +24,7 @@ GdkPixbuf* wrap(const RgbImage& image) {
 
 } // namespace
 
-std::string encodePng(const RgbImage& image) {
+std::string encodePng(const common::RgbImage& image) {
   PixbufReference wrapped{wrap(image)};
   if (!wrapped.pixbuf) return {};
   gchar* buffer = nullptr;
@@ -35,25 +35,25 @@ std::string encodePng(const RgbImage& image) {
   return bytes;
 }
 
-bool saveJpeg(const RgbImage& image, const std::filesystem::path& file) {
+bool saveJpeg(const common::RgbImage& image, const std::filesystem::path& file) {
   PixbufReference wrapped{wrap(image)};
   return wrapped.pixbuf &&
          gdk_pixbuf_save(wrapped.pixbuf, file.c_str(), "jpeg", nullptr, "quality", "90", nullptr);
 }
 
-std::optional<RgbImage> decodePicture(std::string_view bytes) {
+std::optional<common::RgbImage> decodePicture(std::string_view bytes) {
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
   bool loaded = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
   loaded = gdk_pixbuf_loader_close(loader, nullptr) && loaded;
   GdkPixbuf* pixbuf = loaded ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-  std::optional<RgbImage> image = pixbuf ? imageFromPixbuf(pixbuf) : std::nullopt;
+  std::optional<common::RgbImage> image = pixbuf ? imageFromPixbuf(pixbuf) : std::nullopt;
   g_object_unref(loader); // owns the pixbuf
   return image;
 }
 
-std::optional<RgbImage> imageFromPixbuf(GdkPixbuf* pixbuf) {
+std::optional<common::RgbImage> imageFromPixbuf(GdkPixbuf* pixbuf) {
   if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8) return std::nullopt;
-  RgbImage image;
+  common::RgbImage image;
   image.width = gdk_pixbuf_get_width(pixbuf);
   image.height = gdk_pixbuf_get_height(pixbuf);
   int stride = gdk_pixbuf_get_rowstride(pixbuf);

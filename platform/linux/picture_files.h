@@ -1,7 +1,7 @@
 #pragma once
-// RgbImage to and from the bytes of picture files (PNG, JPEG, BMP, ...), through gdk-pixbuf.
+// common::RgbImage to and from the bytes of picture files (PNG, JPEG, BMP, ...), through gdk-pixbuf.
 
-#include "platform/image.h"
+#include "common/rgb_image.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,11 +13,11 @@ typedef struct _GdkPixbuf GdkPixbuf;
 namespace platform {
 
 // Empty when the image cannot be encoded (no pixels).
-std::string encodePng(const RgbImage& image);
-bool saveJpeg(const RgbImage& image, const std::filesystem::path& file);
+std::string encodePng(const common::RgbImage& image);
+bool saveJpeg(const common::RgbImage& image, const std::filesystem::path& file);
 // Any format gdk-pixbuf reads; transparency is dropped.
-std::optional<RgbImage> decodePicture(std::string_view bytes);
+std::optional<common::RgbImage> decodePicture(std::string_view bytes);
 // A copy of the pixbuf's pixels (8 bits per sample, alpha dropped); nullopt for other depths.
-std::optional<RgbImage> imageFromPixbuf(GdkPixbuf* pixbuf);
+std::optional<common::RgbImage> imageFromPixbuf(GdkPixbuf* pixbuf);
 
 } // namespace platform

@@ -28,7 +28,7 @@ std::string toolkitClipboardText() {
   return copy;
 }
 
-std::optional<RgbImage> toolkitClipboardImage() {
+std::optional<common::RgbImage> toolkitClipboardImage() {
   GdkPixbuf* pixbuf = gtk_clipboard_wait_for_image(clipboard());
   if (!pixbuf) return std::nullopt;
   auto image = imageFromPixbuf(pixbuf);

@@ -4,7 +4,7 @@
 // user-interface thread: that thread cannot ask for it over the X server and wait for the
 // answer. GTK hands it over from memory instead. Call these on the thread GTK runs on.
 
-#include "platform/image.h"
+#include "common/rgb_image.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +15,6 @@ namespace platform {
 bool toolkitOwnsClipboard();
 // What the owning GTK window offers; empty or nullopt when it offers no text or no picture.
 std::string toolkitClipboardText();
-std::optional<RgbImage> toolkitClipboardImage();
+std::optional<common::RgbImage> toolkitClipboardImage();
 
 } // namespace platform

@@ -122,6 +122,60 @@ TEST_F(ModelToWidget, WindowPlaceVisibilityAndTopmost) {
   EXPECT_TRUE(frameOf(*window).IsShown());
 }
 
+namespace {
+
+wxImage rendered(ui::wx::Canvas* canvas) {
+  wxBitmap shot(300, 150);
+  {
+    wxMemoryDC dc(shot);
+    canvas->render(dc);
+  }
+  return shot.ConvertToImage();
+}
+
+wxColour pixel(const wxImage& image, int x, int y) {
+  return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+// The rightmost column that differs from the background, over the whole height; -1 for none.
+int rightmostInk(const wxImage& image, const wxColour& background) {
+  for (int x = image.GetWidth() - 1; x >= 0; --x)
+    for (int y = 0; y < image.GetHeight(); ++y)
+      if (pixel(image, x, y) != background) return x;
+  return -1;
+}
+
+} // namespace
+
+TEST_F(ModelToWidget, APictureMadeOnceIsDrawnAtItsSizeOrScaled) {
+  common::RgbImage pixels{2, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}};
+  ui::PictureHandle picture = toolkit->makePicture(pixels);
+  auto& box = window->get<ui::PictureBox>("图片框1");
+  box.setDrawing({ui::PlacedPicture{{0, 0, 0, 0}, picture}, ui::PlacedPicture{{100, 50, 20, 20}, picture}});
+  const wxImage image = rendered(widget<ui::wx::Canvas>(*window, "图片框1"));
+  EXPECT_EQ(pixel(image, 0, 0), wxColour(255, 0, 0));
+  EXPECT_EQ(pixel(image, 1, 0), wxColour(0, 255, 0));
+  EXPECT_EQ(pixel(image, 0, 1), wxColour(0, 0, 255));
+  EXPECT_EQ(pixel(image, 104, 54), wxColour(255, 0, 0)) << "scaled ten times";
+  EXPECT_EQ(pixel(image, 115, 65), wxColour(255, 255, 255));
+}
+
+TEST_F(ModelToWidget, TextWrapsWithinItsWidthBetweenWordsAndBetweenHanzi) {
+  auto& box = window->get<ui::PictureBox>("图片框1");
+  auto* canvas = widget<ui::wx::Canvas>(*window, "图片框1");
+  const wxColour background = pixel(rendered(canvas), 290, 140);
+  for (const std::string text : {"one two three four five six seven eight nine ten eleven twelve",
+                                 "农历腊月初八是腊八节，春节前的第一个节日，家家户户都喝腊八粥"}) {
+    box.setDrawing({ui::Text{.x = 10, .y = 0, .text = text, .colour = ui::rgb(0, 0, 0), .pointSize = 10,
+                             .face = "DejaVu Sans", .wrapWidth = 120}});
+    const wxImage wrapped = rendered(canvas);
+    EXPECT_LE(rightmostInk(wrapped, background), 10 + 120) << text;
+    EXPECT_GT(rightmostInk(wrapped, background), 10 + 60) << text << ": lines are filled";
+    box.setDrawing({ui::Text{.x = 10, .y = 0, .text = text, .colour = ui::rgb(0, 0, 0), .pointSize = 10}});
+    EXPECT_GT(rightmostInk(rendered(canvas), background), 10 + 120) << text << ": unwrapped, it runs on";
+  }
+}
+
 TEST_F(ModelToWidget, PictureShowsTheImageScaledAndTheDrawingOverIt) {
   auto& picture = window->get<ui::PictureBox>("图片框1");
   picture.setImage(pngOf(30, 15));

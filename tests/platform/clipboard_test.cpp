@@ -8,10 +8,10 @@
 namespace {
 
 using platform::LinuxClipboard;
-using platform::RgbImage;
+using common::RgbImage;
 
 RgbImage pattern(int width, int height, bool noisy) {
-  RgbImage image{width, height, {}};
+  common::RgbImage image{width, height, {}};
   std::mt19937 random(7);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
@@ -53,14 +53,14 @@ TEST_F(ClipboardTest, PicturesTravelPixelForPixel) {
   LinuxClipboard ours;
   LinuxClipboard theirs;
   // The large noisy picture goes over in INCR steps.
-  for (const RgbImage& image : {pattern(13, 7, false), pattern(800, 600, true)}) {
+  for (const common::RgbImage& image : {pattern(13, 7, false), pattern(800, 600, true)}) {
     SCOPED_TRACE(image.width);
     ASSERT_TRUE(ours.setImage(image));
     EXPECT_EQ(ours.image(), image);
     EXPECT_EQ(theirs.image(), image);
     EXPECT_EQ(theirs.text(), "");
   }
-  EXPECT_FALSE(ours.setImage(RgbImage{}));
+  EXPECT_FALSE(ours.setImage(common::RgbImage{}));
 }
 
 // Text or a picture copied inside the program itself: the program's own GTK owns the clipboard,
@@ -74,7 +74,7 @@ TEST_F(ClipboardTest, WhatTheProgramsOwnToolkitHoldsIsReadAtOnce) {
   EXPECT_EQ(ours.text(), "编辑框里复制的字");
   EXPECT_EQ(ours.image(), std::nullopt);
 
-  RgbImage image = pattern(13, 7, false);
+  common::RgbImage image = pattern(13, 7, false);
   GBytes* pixels = g_bytes_new(image.pixels.data(), image.pixels.size());
   GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, FALSE, 8, image.width, image.height,
                                                 image.width * 3);

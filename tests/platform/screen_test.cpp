@@ -10,11 +10,11 @@
 namespace {
 
 using platform::LinuxScreen;
-using platform::RgbImage;
+using common::RgbImage;
 using testing_support::TempFolder;
 using testing_support::XTestWindow;
 
-std::array<int, 3> pixelAt(const RgbImage& image, int x, int y) {
+std::array<int, 3> pixelAt(const common::RgbImage& image, int x, int y) {
   size_t at = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 3;
   return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
 }

@@ -270,7 +270,7 @@ TEST_F(QuenwickTest, TheWindowFromTrayMenuAndASecondStart) {
   startAt({2026, 12, 13, 9, 0, 0});
   toolkit.trayIcon().raise(ui::Event::RightUp);
   ASSERT_EQ(toolkit.poppedUp.size(), 1u);
-  EXPECT_EQ(toolkit.poppedUp[0], &window().menuItem("控制"));
+  EXPECT_EQ(toolkit.poppedUp[0].menu, &window().menuItem("控制"));
   auto& showHide = window().menuItem("显示窗口");
   showHide.choose();
   EXPECT_TRUE(window().isVisible());

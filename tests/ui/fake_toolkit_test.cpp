@@ -87,6 +87,23 @@ TEST_F(FakeToolkitTest, ModalWindowIsPlayedByTheTestAndClosedAfter) {
   EXPECT_EQ(toolkit.modalWindows, (std::vector<std::string>{"settings"}));
 }
 
+TEST_F(FakeToolkitTest, NestedModalWindowsArePlayedEachByItsOwnHook) {
+  auto outer = toolkit.createWindow(design("editor", false));
+  auto inner = toolkit.createWindow(design("settings", false));
+  std::vector<std::string> played;
+  toolkit.whenModal("editor", [&](Window& modal) {
+    played.push_back("editor");
+    toolkit.runModal(*inner, &modal);
+    played.push_back("editor again");
+  });
+  toolkit.whenModal("settings", [&](Window&) { played.push_back("settings"); });
+  toolkit.onModal = [&](Window&) { played.push_back("the general hook"); };
+  toolkit.runModal(*outer);
+  EXPECT_EQ(played, (std::vector<std::string>{"editor", "settings", "editor again"}));
+  EXPECT_EQ(toolkit.modalOwner("settings"), outer.get());
+  EXPECT_EQ(toolkit.modalOwner("editor"), nullptr);
+}
+
 TEST_F(FakeToolkitTest, PostedTasksRunInOrderIncludingTheyOwnPosts) {
   std::vector<int> order;
   toolkit.post([&] {
@@ -123,7 +140,7 @@ TEST_F(FakeToolkitTest, PopUpMenuIsRecorded) {
   auto window = toolkit.createWindow(design("main window"));
   toolkit.popUpMenu(window->menuItem("语音控制"));
   ASSERT_EQ(toolkit.poppedUp.size(), 1u);
-  EXPECT_EQ(toolkit.poppedUp[0]->caption(), "语音控制");
+  EXPECT_EQ(toolkit.poppedUp[0].menu->caption(), "语音控制");
 }
 
 TEST(FakeDialogs, MessageBoxesAreRecordedWithTheDefaultTitle) {

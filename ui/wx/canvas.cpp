@@ -58,6 +58,12 @@ void Canvas::render(wxDC& dc) {
     dc.DrawBitmap(scaled_, 0, 0);
   }
   if (!*lifetime_) return;
+  if (painted_) {
+    painting_ = true;
+    painted_->raise(Event::Paint); // may close the window
+    painting_ = false;
+    if (!*lifetime_) return;
+  }
   paintDrawList(dc, drawing_());
   for (const auto& [label, widget] : overlays_) {
     if (!label->isVisible()) continue;
@@ -74,7 +80,12 @@ void Canvas::addOverlay(const Control& label, const wxWindow& widget) {
   Refresh();
 }
 
-void Canvas::reportMouseTo(Element& element) {
+void Canvas::repaint() {
+  if (!painting_) Refresh();
+}
+
+void Canvas::reportTo(Element& element) {
+  painted_ = &element;
   auto report = [&](const wxEventTypeTag<wxMouseEvent>& type, Event event, bool withButton) {
     bindWhileAlive(*this, type, lifetime_, [&element, event, withButton](wxMouseEvent& mouse) {
       mouse.Skip();

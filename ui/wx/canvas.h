@@ -1,6 +1,7 @@
 #pragma once
 // A surface that shows a picture scaled to its size and a drawing over it, double buffered: the
-// picture box's widget and a window's client area. Mouse events go to the element it shows.
+// picture box's widget and a window's client area. Mouse and Paint events go to the element it
+// shows.
 
 #include "ui/controls.h"
 #include "ui/draw_list.h"
@@ -23,8 +24,11 @@ public:
          std::function<const DrawList&()> drawing);
 
   void setPicture(const wxImage& picture);
-  // Raises the element's mouse events (client positions).
-  void reportMouseTo(Element& element);
+  // Raises the element's mouse events (client positions), and Paint before each paint.
+  void reportTo(Element& element);
+  // Paints the drawing again soon. Asked while the Paint handler runs (it set a new drawing), it
+  // does nothing: that paint shows the new drawing already.
+  void repaint();
   // What a paint shows, drawn on any device context of the canvas's size.
   void render(wxDC& dc);
   // A transparent label over the picture: the canvas paints its text in the widget's font and
@@ -37,6 +41,8 @@ private:
   wxImage picture_;
   wxBitmap scaled_; // the picture at the current size, made when first painted at that size
   std::vector<std::pair<const Control*, const wxWindow*>> overlays_;
+  Element* painted_ = nullptr;
+  bool painting_ = false;
 };
 
 } // namespace ui::wx

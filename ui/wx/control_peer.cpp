@@ -59,7 +59,7 @@ std::unique_ptr<ControlPeer> makeControlPeer(Control& control, wxWindow* parent,
   case ControlKind::PictureBox:
   case ControlKind::PictureButton: return makePictureBoxPeer(dynamic_cast<PictureBox&>(control), parent, lifetime);
   case ControlKind::StatusBar: return makeStatusBarPeer(dynamic_cast<StatusBar&>(control), parent, lifetime);
-  case ControlKind::HtmlBrowser: return makeHtmlBrowserPeer(dynamic_cast<HtmlBrowser&>(control), parent);
+  case ControlKind::HtmlBrowser: return makeHtmlBrowserPeer(dynamic_cast<HtmlBrowser&>(control), parent, lifetime);
   case ControlKind::Timer: return makeTimerPeer(dynamic_cast<Timer&>(control), lifetime);
   }
   return nullptr;

@@ -52,7 +52,7 @@ std::unique_ptr<ControlPeer> makeTabControlPeer(TabControl& tabs, wxWindow* pare
 std::unique_ptr<ControlPeer> makeGroupBoxPeer(GroupBox& group, wxWindow* parent);
 std::unique_ptr<ControlPeer> makePictureBoxPeer(PictureBox& picture, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeStatusBarPeer(StatusBar& bar, wxWindow* parent, const Lifetime& lifetime);
-std::unique_ptr<ControlPeer> makeHtmlBrowserPeer(HtmlBrowser& browser, wxWindow* parent);
+std::unique_ptr<ControlPeer> makeHtmlBrowserPeer(HtmlBrowser& browser, wxWindow* parent, const Lifetime& lifetime);
 std::unique_ptr<ControlPeer> makeTimerPeer(Timer& timer, const Lifetime& lifetime);
 
 // The designed place of a control, for its widget's constructor.

@@ -4,20 +4,37 @@
 #include "ui/wx/text.h"
 
 #include <wx/brush.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
+#include <wx/tokenzr.h>
 
 namespace ui::wx {
 
 namespace {
 
-wxImage rawImage(const Image& image) {
-  const auto size = static_cast<size_t>(image.rawWidth) * static_cast<size_t>(image.rawHeight) * 3;
-  if (image.rawHeight <= 0 || image.bytes.size() < size) return {};
-  wxImage result(image.rawWidth, image.rawHeight, false);
-  std::copy(image.bytes.begin(), image.bytes.begin() + static_cast<std::ptrdiff_t>(size), result.GetData());
-  return result;
+// The lines the text shows at most width pixels wide (width 0: no limit): broken after the last
+// blank that fits, or after the last character that fits when there is none.
+std::vector<wxString> wrappedLines(const wxDC& dc, const wxString& text, int width) {
+  std::vector<wxString> lines;
+  for (wxString rest : wxSplit(text, '\n', '\0')) {
+    while (width > 0 && dc.GetTextExtent(rest).x > width) {
+      wxArrayInt extents;
+      dc.GetPartialTextExtents(rest, extents);
+      size_t fit = 0;
+      while (fit < extents.size() && extents[fit] <= width) ++fit;
+      fit = std::max<size_t>(fit, 1);
+      size_t cut = fit;
+      const size_t blank = rest.find_last_of(' ', fit);
+      if (blank != wxString::npos && blank > 0) cut = blank;
+      lines.push_back(rest.Left(cut));
+      rest = rest.Mid(cut);
+      rest.Trim(false);
+    }
+    lines.push_back(rest);
+  }
+  return lines;
 }
 
 struct Painter {
@@ -39,20 +56,31 @@ struct Painter {
   }
   void operator()(const Text& c) const {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    if (!c.face.empty()) font.SetFaceName(toWx(c.face));
     font.SetPointSize(c.pointSize);
     if (c.bold) font.MakeBold();
     dc.SetFont(font);
     dc.SetTextForeground(toWxColour(c.colour));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.DrawText(toWx(c.text), c.x, c.y);
+    const int lineHeight = dc.GetCharHeight();
+    int y = c.y;
+    for (const wxString& line : wrappedLines(dc, toWx(c.text), c.wrapWidth)) {
+      dc.DrawText(line, c.x, y);
+      y += lineHeight;
+    }
   }
-  void operator()(const Image& c) const {
-    wxImage image = c.rawWidth > 0 ? rawImage(c) : decodeImage(c.bytes);
-    if (!image.IsOk()) return;
-    if (c.rect.width > 0 && c.rect.height > 0 &&
-        (image.GetWidth() != c.rect.width || image.GetHeight() != c.rect.height))
-      image.Rescale(c.rect.width, c.rect.height, wxIMAGE_QUALITY_NORMAL);
-    dc.DrawBitmap(wxBitmap(image), c.rect.left, c.rect.top);
+  void operator()(const PlacedPicture& c) const {
+    const auto* picture = dynamic_cast<const WxPicture*>(c.picture.get());
+    if (!picture || !picture->bitmap().IsOk()) return;
+    const wxBitmap& bitmap = picture->bitmap();
+    const Rect& r = c.rect;
+    if ((r.width == 0 && r.height == 0) || (r.width == bitmap.GetWidth() && r.height == bitmap.GetHeight())) {
+      dc.DrawBitmap(bitmap, r.left, r.top);
+      return;
+    }
+    wxMemoryDC source;
+    source.SelectObjectAsSource(bitmap);
+    dc.StretchBlit(r.left, r.top, r.width, r.height, &source, 0, 0, bitmap.GetWidth(), bitmap.GetHeight());
   }
 };
 

@@ -4,6 +4,7 @@
 #include "ui/wx/control_peer.h"
 #include "ui/wx/web_view_module.h"
 
+#include <memory>
 #include <wx/dynload.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -33,49 +34,70 @@ wxPluginLibrary* webViewModule() {
 
 class HtmlBrowserPeer : public ControlPeer {
 public:
-  HtmlBrowserPeer(HtmlBrowser& browser, wxPanel* holder)
-      : ControlPeer(browser, holder), browser_(browser), holder_(holder) {
+  HtmlBrowserPeer(HtmlBrowser& browser, wxPanel* holder, Lifetime lifetime)
+      : ControlPeer(browser, holder), browser_(browser), holder_(holder), lifetime_(std::move(lifetime)) {
     showPage();
   }
 
   void update(Aspect aspect) override {
-    if (aspect == Aspect::Link)
-      showPage(true);
-    else if (aspect != Aspect::Caption)
-      ControlPeer::update(aspect);
+    switch (aspect) {
+    case Aspect::Link: showPage(true); break;
+    case Aspect::Text:
+      if (makePage()) page_->showHtml(browser_.html());
+      break;
+    case Aspect::Back:
+      if (page_) page_->goBack();
+      break;
+    case Aspect::Forward:
+      if (page_) page_->goForward();
+      break;
+    case Aspect::Caption: break;
+    default: ControlPeer::update(aspect);
+    }
     if (aspect == Aspect::Visible) showPage();
   }
 
 private:
   void showPage(bool navigated = false) {
-    if (browser_.address().empty() || (!view_ && !browser_.isVisible() && !navigated)) return;
+    if (browser_.address().empty() || (!page_ && !browser_.isVisible() && !navigated)) return;
+    const bool made = !page_;
+    if (!makePage()) return;
+    if (navigated && !made) page_->load(browser_.address());
+  }
+
+  // Makes the web view at the model's address; false when there is no web view module.
+  bool makePage() {
+    if (page_) return true;
     wxPluginLibrary* module = webViewModule();
-    if (!module) return;
-    if (!view_) {
-      auto create = reinterpret_cast<CreateWebViewFunction>(module->GetSymbol(kCreateWebView));
-      if (!create) return;
-      view_ = create(holder_, browser_.address().c_str());
-      auto* sizer = new wxBoxSizer(wxVERTICAL);
-      sizer->Add(view_, 1, wxEXPAND);
-      holder_->SetSizer(sizer);
-      holder_->Layout();
-    } else if (navigated) {
-      if (auto load = reinterpret_cast<LoadAddressFunction>(module->GetSymbol(kLoadAddress)))
-        load(view_, browser_.address().c_str());
-    }
+    auto create = module ? reinterpret_cast<CreateWebPageFunction>(module->GetSymbol(kCreateWebPage)) : nullptr;
+    if (!create) return false;
+    WebPageEvents events;
+    events.loaded = [this, alive = lifetime_](const std::string& address) {
+      if (*alive && page_) browser_.pageLoaded(address, page_->canGoBack(), page_->canGoForward());
+    };
+    events.failed = [this, alive = lifetime_] {
+      if (*alive) browser_.pageFailed();
+    };
+    page_.reset(create(holder_, browser_.address(), std::move(events)));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(page_->window(), 1, wxEXPAND);
+    holder_->SetSizer(sizer);
+    holder_->Layout();
+    return true;
   }
 
   HtmlBrowser& browser_;
   wxPanel* holder_;
-  wxWindow* view_ = nullptr;
+  Lifetime lifetime_;
+  std::unique_ptr<WebPage> page_;
 };
 
 } // namespace
 
-std::unique_ptr<ControlPeer> makeHtmlBrowserPeer(HtmlBrowser& browser, wxWindow* parent) {
+std::unique_ptr<ControlPeer> makeHtmlBrowserPeer(HtmlBrowser& browser, wxWindow* parent, const Lifetime& lifetime) {
   auto* holder = new wxPanel(parent, wxID_ANY, designedPosition(browser), designedSize(browser));
   applyCommonState(browser, *holder);
-  return std::make_unique<HtmlBrowserPeer>(browser, holder);
+  return std::make_unique<HtmlBrowserPeer>(browser, holder, lifetime);
 }
 
 } // namespace ui::wx

@@ -15,7 +15,7 @@ public:
     if (aspect == Aspect::Image)
       canvas_->setPicture(decodeImage(picture_.image()));
     else if (aspect == Aspect::Drawing)
-      canvas_->Refresh();
+      canvas_->repaint();
     else if (aspect != Aspect::Caption)
       ControlPeer::update(aspect);
   }
@@ -31,7 +31,7 @@ std::unique_ptr<ControlPeer> makePictureBoxPeer(PictureBox& picture, wxWindow* p
   auto* canvas = new Canvas(parent, designedPosition(picture), designedSize(picture), lifetime,
                             [&picture]() -> const DrawList& { return picture.drawing(); });
   canvas->setPicture(decodeImage(picture.image()));
-  canvas->reportMouseTo(picture);
+  canvas->reportTo(picture);
   if (picture.kind() == ControlKind::PictureButton)
     bindWhileAlive(*canvas, wxEVT_LEFT_UP, lifetime, [&picture, canvas](wxMouseEvent& event) {
       event.Skip();

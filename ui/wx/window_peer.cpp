@@ -4,6 +4,7 @@
 #include "ui/wx/key_codes.h"
 #include "ui/wx/text.h"
 
+#include <gtk/gtk.h>
 #include <map>
 #include <stdexcept>
 #include <wx/region.h>
@@ -22,7 +23,21 @@ long frameStyle(const WindowDesign& design) {
   case Border::None: style = wxBORDER_NONE; break;
   }
   if (!design.minimizeBox) style &= ~wxMINIMIZE_BOX;
+  if (design.fullScreen) style |= wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR;
   return style;
+}
+
+// The X cursor font's shapes: every X server has them, and themes draw them as they like.
+GdkCursorType stockCursor(PointerShape shape) {
+  switch (shape) {
+  case PointerShape::Cross: return GDK_CROSSHAIR;
+  case PointerShape::Move: return GDK_FLEUR;
+  case PointerShape::SizeNS: return GDK_SB_V_DOUBLE_ARROW;
+  case PointerShape::SizeWE: return GDK_SB_H_DOUBLE_ARROW;
+  case PointerShape::SizeNWSE: return GDK_BOTTOM_RIGHT_CORNER;
+  case PointerShape::SizeNESW: return GDK_BOTTOM_LEFT_CORNER;
+  default: return GDK_LEFT_PTR;
+  }
 }
 
 EventArgs keyArgs(const wxKeyEvent& event) {
@@ -42,7 +57,9 @@ WindowPeer::WindowPeer(Window& model, std::function<void()> closed) : model_(mod
                        frameStyle(model_.design()));
   client_ = new Canvas(frame_, wxDefaultPosition, frame_->GetClientSize(), lifetime_,
                        [this]() -> const DrawList& { return model_.drawing(); });
-  client_->reportMouseTo(model_);
+  client_->reportTo(model_);
+  bindWhileAlive(*client_, wxEVT_MOUSE_CAPTURE_LOST, lifetime_,
+                 [this](wxMouseCaptureLostEvent&) { model_.mouseCaptureLost(); });
   menus_ = std::make_unique<MenuBarPeer>(model_.menus(), *frame_);
   buildControls();
   bindFrameEvents();
@@ -162,10 +179,12 @@ void WindowPeer::update(Aspect aspect) {
     break;
   }
   case Aspect::Visible:
-    if (model_.isVisible())
+    if (model_.isVisible()) {
       showFrame();
-    else
+    } else {
+      loseMouseCapture();
       frame_->Hide();
+    }
     break;
   case Aspect::OnTop: {
     const long style = frame_->GetWindowStyleFlag();
@@ -174,8 +193,15 @@ void WindowPeer::update(Aspect aspect) {
   }
   case Aspect::Icon: frame_->SetIcon(decodeIcon(model_.icon())); break;
   case Aspect::Shape: showShape(); break;
-  case Aspect::Drawing: client_->Refresh(); break;
+  case Aspect::Drawing: client_->repaint(); break;
   case Aspect::Front: frame_->Raise(); break;
+  case Aspect::Pointer: showPointer(); break;
+  case Aspect::MouseCapture:
+    if (model_.hasMouseCapture() && !client_->HasCapture())
+      client_->CaptureMouse();
+    else if (!model_.hasMouseCapture() && client_->HasCapture())
+      client_->ReleaseMouse();
+    break;
   case Aspect::Closing: close(); break;
   default: break;
   }
@@ -195,15 +221,57 @@ void WindowPeer::showShape() {
   frame_->SetShape(wxRegion(wxBitmap(picture), toWxColour(model_.shapeKey())));
 }
 
+// Set on the client area's GDK window itself: wx has no diagonal resize shapes (it shows both
+// diagonals as the move shape).
+void WindowPeer::showPointer() {
+  GdkWindow* shown = client_->GTKGetDrawingWindow();
+  if (!shown) return; // not realised yet: the first show sets it
+  const Pointer& pointer = model_.pointer();
+  if (pointer.shape == PointerShape::Picture) {
+    if (pointer.picture != pictureCursorBytes_) {
+      wxImage image = decodeImage(pointer.picture);
+      pictureCursor_ = wxCursor();
+      if (image.IsOk()) {
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, pointer.hotX);
+        image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, pointer.hotY);
+        pictureCursor_ = wxCursor(image);
+      }
+      pictureCursorBytes_ = pointer.picture;
+    }
+    if (pictureCursor_.IsOk()) {
+      gdk_window_set_cursor(shown, pictureCursor_.GetCursor());
+      return;
+    }
+  }
+  GdkCursor* cursor = gdk_cursor_new_for_display(gdk_window_get_display(shown), stockCursor(pointer.shape));
+  gdk_window_set_cursor(shown, cursor);
+  g_object_unref(cursor);
+}
+
+// The window gives up the capture as it hides or closes: a hidden window must not keep the
+// pointer from the rest of the desktop.
+void WindowPeer::loseMouseCapture() {
+  if (client_->HasCapture()) client_->ReleaseMouse();
+  model_.mouseCaptureLost();
+}
+
 void WindowPeer::showFrame() {
   const Lifetime alive = lifetime_;
   model_.raiseCreatedOnce(); // may close the window, or destroy its model
-  if (*alive && frame_ && model_.isVisible()) frame_->Show();
+  if (!*alive || !frame_ || !model_.isVisible()) return;
+  frame_->Show();
+  if (model_.pointer() != Pointer{}) showPointer();
+  if (model_.design().fullScreen) {
+    frame_->Raise();
+    client_->SetFocus();
+  }
 }
 
-void WindowPeer::runModal() {
+void WindowPeer::runModal(wxWindow* owner) {
   if (!frame_) return;
   const Lifetime alive = lifetime_;
+  if (owner && owner != frame_)
+    gtk_window_set_transient_for(GTK_WINDOW(frame_->GetHandle()), GTK_WINDOW(owner->GetHandle()));
   wxWindowDisabler others(frame_);
   model_.show();
   showFrame();
@@ -216,6 +284,8 @@ void WindowPeer::runModal() {
 
 void WindowPeer::close() {
   const Lifetime alive = lifetime_;
+  loseMouseCapture(); // may destroy the model, and this peer with it
+  if (!*alive) return;
   model_.raiseDestroyingOnce(); // may destroy the model, and this peer with it
   if (*alive) tearDown();
 }

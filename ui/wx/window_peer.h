@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <wx/cursor.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 
@@ -27,8 +28,9 @@ public:
 
   // Raises Created the first time, then shows the frame (if the model is still visible).
   void showFrame();
-  // Shows the window and returns when it is closed; other windows take no input meanwhile.
-  void runModal();
+  // Shows the window in front of the owner (a top-level window, or nullptr) and returns when it
+  // is closed; other windows take no input meanwhile.
+  void runModal(wxWindow* owner);
 
   // nullptr once the window is closed.
   wxFrame* frame() const { return frame_; }
@@ -42,6 +44,8 @@ private:
   void reportRect();
   void showShape();
   bool keepDesignedPlace();
+  void showPointer();
+  void loseMouseCapture();
   void close();
   void tearDown();
 
@@ -55,6 +59,8 @@ private:
   wxGUIEventLoop* modalLoop_ = nullptr;
   bool syncingRect_ = false; // the frame's place is being passed between frame and model
   bool placed_ = false; // the frame has had its first place on screen
+  wxCursor pictureCursor_; // the last pointer picture, decoded (invalid when it was no picture)
+  std::string pictureCursorBytes_;
 };
 
 } // namespace ui::wx

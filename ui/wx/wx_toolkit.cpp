@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <wx/app.h>
+#include <wx/display.h>
 
 namespace ui::wx {
 
@@ -24,6 +25,7 @@ WxToolkit::~WxToolkit() {
 
 std::unique_ptr<Window> WxToolkit::createWindow(const WindowDesign& design) {
   auto window = std::make_unique<Window>(design);
+  if (design.fullScreen) window->setRect(primaryMonitor());
   auto peer = std::make_unique<WindowPeer>(*window, [this, w = window.get()] { windowClosed(*w); });
   open_.push_back(window.get());
   if (design.visible) {
@@ -43,19 +45,34 @@ WindowPeer* WxToolkit::peerOf(const Window& window) {
   return peer && peer->frame() ? peer : nullptr;
 }
 
-void WxToolkit::runModal(Window& window) {
+void WxToolkit::runModal(Window& window, Window* owner) {
   WindowPeer* peer = peerOf(window);
   if (!peer) return;
   ModalScope modal(tasks_, &window);
-  peer->runModal();
+  WindowPeer* ownerPeer = owner ? peerOf(*owner) : nullptr;
+  wxWindow* ownerFrame = ownerPeer ? ownerPeer->frame() : wxGetActiveWindow();
+  peer->runModal(ownerFrame ? wxGetTopLevelParent(ownerFrame) : nullptr);
+}
+
+Rect WxToolkit::primaryMonitor() {
+  const wxRect r = wxDisplay().GetGeometry();
+  return {r.x, r.y, r.width, r.height};
 }
 
 bool WxToolkit::hasTray() { return wxTaskBarIcon::IsAvailable(); }
 
-void WxToolkit::popUpMenu(MenuItem& menu) {
+void WxToolkit::popUpMenu(MenuItem& menu, Window* over) {
   std::map<int, MenuItem*> items;
   auto popup = buildPopupMenu(menu, items);
-  const int chosen = trayPeer_->popUp(*popup);
+  WindowPeer* overPeer = over ? peerOf(*over) : nullptr;
+  wxWindow* host = overPeer ? overPeer->clientArea() : nullptr;
+  int chosen = wxID_NONE;
+  if (popUpRunner_)
+    chosen = PopUpRunner(popUpRunner_)(*popup, host); // the runner may replace itself
+  else if (host)
+    chosen = host->GetPopupMenuSelectionFromUser(*popup); // sends no menu event the frame would take for its own
+  else
+    chosen = trayPeer_->popUp(*popup);
   if (auto it = items.find(chosen); it != items.end()) it->second->choose();
 }
 

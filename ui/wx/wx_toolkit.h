@@ -7,12 +7,14 @@
 
 #include "ui/posted_tasks.h"
 #include "ui/toolkit.h"
+#include "ui/wx/image.h"
 #include "ui/wx/wx_dialogs.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 #include <wx/evtloop.h>
+#include <wx/menu.h>
 
 namespace ui::wx {
 
@@ -26,11 +28,17 @@ public:
   ~WxToolkit() override;
 
   std::unique_ptr<Window> createWindow(const WindowDesign& design) override;
-  void runModal(Window& window) override;
+  void runModal(Window& window, Window* owner = nullptr) override;
+  Rect primaryMonitor() override;
   TrayIcon& trayIcon() override { return trayIcon_; }
   bool hasTray() override;
-  void popUpMenu(MenuItem& menu) override;
+  void popUpMenu(MenuItem& menu, Window* over = nullptr) override;
+  // How a pop-up menu is run: by default the user chooses from it at the pointer (over the
+  // window, or from the tray icon). Returns the chosen item's id, or wxID_NONE. Tests replace it.
+  using PopUpRunner = std::function<int(wxMenu& menu, wxWindow* over)>;
+  void setPopUpRunner(PopUpRunner runner) { popUpRunner_ = std::move(runner); }
   WxDialogs& dialogs() override { return dialogs_; }
+  PictureHandle makePicture(const common::RgbImage& pixels) override { return std::make_shared<WxPicture>(pixels); }
   void post(std::function<void()> task) override { tasks_.post(std::move(task)); }
   void postTo(Window& window, std::function<void()> task) override { tasks_.post(std::move(task), &window); }
   int run() override;
@@ -53,6 +61,7 @@ private:
   std::vector<Window*> open_; // in the order they were built
   std::optional<int> exitCode_;
   wxGUIEventLoop* mainLoop_ = nullptr;
+  PopUpRunner popUpRunner_;
 };
 
 } // namespace ui::wx

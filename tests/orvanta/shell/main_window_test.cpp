@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, HideAndShowFromMenuAndTray) {
 
   main->tray().raise(ui::Event::RightUp);
   ASSERT_EQ(toolkit.poppedUp.size(), 1u);
-  EXPECT_EQ(toolkit.poppedUp[0]->caption(), "语音控制");
+  EXPECT_EQ(toolkit.poppedUp[0].menu->caption(), "语音控制");
 }
 
 TEST_F(MainWindowTest, KeepOnTopUsedTwiceLeavesTheWindowAsItWas) {

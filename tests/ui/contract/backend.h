@@ -55,6 +55,10 @@ public:
   virtual void answerNextMessageBox(std::function<void()> whileOpen) = 0;
   // The user sets the spin box to the number (typed, or with its arrows).
   virtual void spinTo(ui::Window& window, std::string_view spin, int value) = 0;
+  // The user chooses the item with this caption from the next menu that pops up.
+  virtual void chooseInNextPopUp(const std::string& caption) = 0;
+  // The address will not load (on a real back end: it names no file).
+  virtual void makeUnreachable(const std::string& address) = 0;
   // The program ends: the toolkit goes away (the windows' models may stay).
   virtual void endProgram() = 0;
 
@@ -75,6 +79,18 @@ public:
   virtual bool outlineContains(ui::Window& window, int x, int y) = 0;
   // Whether a tray host serves the desktop.
   virtual bool trayHostRunning() = 0;
+  // The shape the pointer takes over the window's client area.
+  virtual ui::PointerShape shownPointer(ui::Window& window) = 0;
+  // Whether the window holds the pointer, getting its events wherever it is.
+  virtual bool holdsMouseCapture(ui::Window& window) = 0;
+  // Another program takes the pointer while the window holds it.
+  virtual void takeMouseCaptureAway(ui::Window& window) = 0;
+  // Where the window's frame is on the screen, and whether the task bar lists it.
+  virtual ui::Rect shownRect(ui::Window& window) = 0;
+  virtual bool listedInTaskBar(ui::Window& window) = 0;
+  // Whether the window shows in front of the other one; whether it is kept in front of its owner.
+  virtual bool inFrontOf(ui::Window& window, ui::Window& other) = 0;
+  virtual bool keptInFrontOf(ui::Window& window, ui::Window& owner) = 0;
 };
 
 std::unique_ptr<Backend> makeFakeBackend();

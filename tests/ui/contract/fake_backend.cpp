@@ -32,6 +32,13 @@ public:
   void spinTo(ui::Window& window, std::string_view spin, int value) override {
     window.get<ui::SpinBox>(spin).userChange(value);
   }
+  void chooseInNextPopUp(const std::string& caption) override {
+    toolkit_->onPopUp = [this, caption](ui::MenuItem& menu) {
+      toolkit_->onPopUp = nullptr;
+      return menu.find(caption);
+    };
+  }
+  void makeUnreachable(const std::string& address) override { toolkit_->unreachableAddresses.insert(address); }
   void endProgram() override { toolkit_.reset(); }
 
   bool drawnAsCheckItem(ui::MenuItem& item) override { return item.isCheckable(); }
@@ -66,6 +73,15 @@ public:
     picture.seekg(static_cast<std::streamoff>(picture.tellg()) + 3 * (static_cast<std::streamoff>(y) * width + x));
     int rgb[3] = {picture.get(), picture.get(), picture.get()};
     return (rgb[2] << 16 | rgb[1] << 8 | rgb[0]) != window.shapeKey();
+  }
+  ui::PointerShape shownPointer(ui::Window& window) override { return window.pointer().shape; }
+  bool holdsMouseCapture(ui::Window& window) override { return window.hasMouseCapture(); }
+  void takeMouseCaptureAway(ui::Window& window) override { window.mouseCaptureLost(); }
+  ui::Rect shownRect(ui::Window& window) override { return window.rect(); }
+  bool listedInTaskBar(ui::Window& window) override { return !window.design().fullScreen; }
+  bool inFrontOf(ui::Window& window, ui::Window& other) override { return toolkit_->isInFront(window, other); }
+  bool keptInFrontOf(ui::Window& window, ui::Window& owner) override {
+    return toolkit_->modalOwner(window.design().name) == &owner;
   }
 
 private:

@@ -1,5 +1,5 @@
 // Menus: only checkable items are check items and the program alone sets their marks; a menu
-// with nothing to show does not open.
+// with nothing to show does not open; a menu pops up over a window.
 
 #include "tests/ui/contract/backend.h"
 #include "tests/ui/contract/designs.h"
@@ -45,6 +45,17 @@ TEST_P(Contract, AMenuWithEveryItemHiddenDoesNotOpen) {
   EXPECT_FALSE(user().opens(demos));
   window->menuItem("效果演示").setVisible(true);
   EXPECT_TRUE(user().opens(demos));
+}
+
+TEST_P(Contract, AMenuPopsUpOverAWindowAndTheChosenItemIsClicked) {
+  auto window = open(form("main window"));
+  std::vector<std::string> clicked;
+  for (const auto& item : window->menuItem("语音控制").items())
+    item->on(ui::Event::Clicked, [&, caption = item->caption()] { clicked.push_back(caption); });
+  user().chooseInNextPopUp("暂停控制");
+  toolkit().popUpMenu(window->menuItem("语音控制"), window.get());
+  settle();
+  EXPECT_EQ(clicked, std::vector<std::string>{"暂停控制"});
 }
 
 } // namespace contract

@@ -72,6 +72,19 @@ TEST_P(Contract, ModalWindowsNestAndWorkForTheOuterWaitsForTheInner) {
   EXPECT_EQ(order, (std::vector<std::string>{"inner closes", "inner closed", "outer's work", "the program's work"}));
 }
 
+TEST_P(Contract, AModalWindowIsKeptInFrontOfItsOwner) {
+  auto main = open(form("main window"));
+  auto modal = toolkit().createWindow(dialog("range"));
+  bool kept = false;
+  toolkit().postTo(*modal, [&] {
+    settle();
+    kept = user().keptInFrontOf(*modal, *main);
+    modal->close();
+  });
+  toolkit().runModal(*modal, main.get());
+  EXPECT_TRUE(kept);
+}
+
 TEST_P(Contract, WorkPostedToAWindowIsDroppedWhenItCloses) {
   auto window = open(form("editor"));
   int ran = 0;

@@ -128,6 +128,15 @@ public:
     box->HandleWindowEvent(event);
     settle();
   }
+  // As the user picks it: the menu returns the item's id.
+  void chooseInNextPopUp(const std::string& caption) override {
+    toolkit_->setPopUpRunner([this, caption](wxMenu& menu, wxWindow*) {
+      toolkit_->setPopUpRunner(nullptr);
+      const int id = menu.FindItem(wxString::FromUTF8(caption));
+      return id == wxNOT_FOUND ? wxID_NONE : id;
+    });
+  }
+  void makeUnreachable(const std::string&) override {}
   void endProgram() override { toolkit_.reset(); }
 
   bool drawnAsCheckItem(ui::MenuItem& item) override { return itemOf(item)->IsCheckable(); }
@@ -189,7 +198,60 @@ public:
     return XGetSelectionOwner(x, XInternAtom(x, selection.c_str(), False)) != None;
   }
 
+  // The cursor GTK has set on the client area's window, as the X server shows it.
+  ui::PointerShape shownPointer(ui::Window& window) override {
+    GdkCursor* cursor = gdk_window_get_cursor(clientAreaOf(window)->GTKGetDrawingWindow());
+    switch (cursor ? gdk_cursor_get_cursor_type(cursor) : GDK_LEFT_PTR) {
+    case GDK_CROSSHAIR: return ui::PointerShape::Cross;
+    case GDK_FLEUR: return ui::PointerShape::Move;
+    case GDK_SB_V_DOUBLE_ARROW: return ui::PointerShape::SizeNS;
+    case GDK_SB_H_DOUBLE_ARROW: return ui::PointerShape::SizeWE;
+    case GDK_BOTTOM_RIGHT_CORNER: return ui::PointerShape::SizeNWSE;
+    case GDK_BOTTOM_LEFT_CORNER: return ui::PointerShape::SizeNESW;
+    case GDK_CURSOR_IS_PIXMAP: return ui::PointerShape::Picture;
+    default: return ui::PointerShape::Arrow;
+    }
+  }
+  bool holdsMouseCapture(ui::Window& window) override { return wxWindow::GetCapture() == clientAreaOf(window); }
+  // The X server breaks a grab when another client grabs the pointer; GTK reports it so.
+  void takeMouseCaptureAway(ui::Window& window) override {
+    GdkEvent* event = gdk_event_new(GDK_GRAB_BROKEN);
+    event->grab_broken.keyboard = FALSE;
+    event->grab_broken.implicit = FALSE;
+    deliver(event, clientAreaOf(window)->GTKGetDrawingWindow(), true);
+    settle();
+  }
+  ui::Rect shownRect(ui::Window& window) override {
+    const wxRect r = ui::wx::WxToolkit::peerOf(window)->frame()->GetScreenRect();
+    return {r.x, r.y, r.width, r.height};
+  }
+  bool listedInTaskBar(ui::Window& window) override {
+    return !gtk_window_get_skip_taskbar_hint(GTK_WINDOW(ui::wx::WxToolkit::peerOf(window)->frame()->GetHandle()));
+  }
+
+  // The X server's stacking order: the root's children, backmost first (no window manager
+  // reparents them on the test display).
+  bool inFrontOf(ui::Window& window, ui::Window& other) override {
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return false;
+    const ::Window front = GDK_WINDOW_XID(gdkWindowOf(window)), back = GDK_WINDOW_XID(gdkWindowOf(other));
+    int frontAt = -1, backAt = -1;
+    for (unsigned i = 0; i < count; ++i) {
+      if (children[i] == front) frontAt = static_cast<int>(i);
+      if (children[i] == back) backAt = static_cast<int>(i);
+    }
+    XFree(children);
+    return frontAt > backAt && backAt >= 0;
+  }
+  bool keptInFrontOf(ui::Window& window, ui::Window& owner) override {
+    GtkWindow* shown = GTK_WINDOW(ui::wx::WxToolkit::peerOf(window)->frame()->GetHandle());
+    return gtk_window_get_transient_for(shown) == GTK_WINDOW(ui::wx::WxToolkit::peerOf(owner)->frame()->GetHandle());
+  }
+
 private:
+  static wxWindow* clientAreaOf(ui::Window& window) { return ui::wx::WxToolkit::peerOf(window)->clientArea(); }
   static wxWindow* widgetOf(ui::Window& window, std::string_view control) {
     return dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget();
   }

@@ -1,10 +1,10 @@
 #pragma once
-// A picture as plain pixels.
+// A picture as plain pixels, as the screen, the clipboard and the toolkit pass it around.
 
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace common {
 
 // 24-bit pixels, 3 bytes (red, green, blue) each, rows from top to bottom without padding.
 struct RgbImage {
@@ -15,4 +15,4 @@ struct RgbImage {
   bool operator==(const RgbImage&) const = default;
 };
 
-} // namespace platform
+} // namespace common
