@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace common {
@@ -9,5 +10,10 @@ namespace common {
 // (a dangling link counts as existing, so it is never written through).
 std::filesystem::path firstFreeNumberedPath(const std::filesystem::path& folder,
                                             std::string_view prefix, std::string_view extension);
+
+// Writes the bytes as a new file at the first free number: complete or not at all, and never in
+// place of a file that appeared meanwhile. The file's path, or nullopt when it was not written.
+std::optional<std::filesystem::path> writeNewNumberedFile(const std::filesystem::path& folder, std::string_view prefix,
+                                                          std::string_view extension, std::string_view bytes);
 
 } // namespace common

@@ -19,6 +19,7 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
               [this] { reloadCommands(); }),
       customMenu_(toolkit, main_.settings()), readAloud_(toolkit, state_, main_.settings(), services.shell),
       conversation_(toolkit, main_.settings(), synthesizer, conversationRecognizer),
+      capture_(toolkit, services.screen, services.clipboard, services.desktop),
       startOptions_(main_.settings(), services.desktop, toolkit.dialogs()) {
   main_.setAutoControl([this] { control_.startControl(); });
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
@@ -28,6 +29,8 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
   execution_.setBuiltInWindow(13, readAloud_);
   main_.on(MainControl::Conversation, [this] { conversation_.open(); });
   execution_.setBuiltInWindow(14, conversation_);
+  main_.on(MainControl::ScreenCapture, [this] { capture_.open(); });
+  execution_.setBuiltInWindow(12, capture_);
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
 }

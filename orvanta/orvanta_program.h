@@ -4,6 +4,7 @@
 
 #include "orvanta/commands/start_options.h"
 #include "orvanta/shell/main_window.h"
+#include "orvanta/tools/capture/screen_capture.h"
 #include "orvanta/tools/conversation/conversation_window.h"
 #include "orvanta/tools/custom_menu/custom_menu_window.h"
 #include "orvanta/tools/digit_range/digit_range_window.h"
@@ -59,6 +60,7 @@ private:
   CustomMenuWindow customMenu_;
   ReadAloudWindow readAloud_;
   ConversationWindow conversation_;
+  ScreenCapture capture_;
   StartOptions startOptions_;
 };
 

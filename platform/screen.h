@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -25,6 +26,8 @@ public:
   virtual std::optional<common::RgbImage> capture() = 0;
   // Writes what the screen shows now into the file as a JPEG picture.
   virtual bool saveSnapshot(const std::filesystem::path& file) = 0;
+  // The picture as the bytes of a JPEG file; empty when it cannot be encoded.
+  virtual std::string encodeJpeg(const common::RgbImage& picture) = 0;
 
   // Locks the session's screen (the user must log in again to go on).
   virtual bool lock() = 0;

@@ -31,7 +31,8 @@ struct MainWindow::Controls {
         stopControl(w.menuItem("停止控制")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
         voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")),
-        readAloud(w.menuItem("语音朗读")), conversation(w.menuItem("人机对话")) {
+        readAloud(w.menuItem("语音朗读")), conversation(w.menuItem("人机对话")),
+        screenCapture(w.menuItem("屏幕截图")) {
     for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
@@ -67,6 +68,7 @@ struct MainWindow::Controls {
   ui::MenuItem& customMenus;
   ui::MenuItem& readAloud;
   ui::MenuItem& conversation;
+  ui::MenuItem& screenCapture;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -260,6 +262,7 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::CustomMenus: return c.customMenus;
     case MainControl::ReadAloud: return c.readAloud;
     case MainControl::Conversation: return c.conversation;
+    case MainControl::ScreenCapture: return c.screenCapture;
     }
     return c.startControl;
   };

@@ -29,6 +29,7 @@ enum class MainControl {
   CustomMenus,
   ReadAloud,
   Conversation,
+  ScreenCapture,
 };
 
 class MainView {

@@ -23,6 +23,11 @@ public:
     snapshots.push_back(file);
     return succeeds;
   }
+  // The picture's size, as a test can read it back.
+  std::string encodeJpeg(const common::RgbImage& image) override {
+    if (!succeeds || image.width <= 0) return {};
+    return "JPEG " + std::to_string(image.width) + "x" + std::to_string(image.height);
+  }
   bool lock() override {
     note("screen.lock");
     ++locks;

@@ -53,6 +53,8 @@ bool LinuxScreen::saveSnapshot(const std::filesystem::path& file) {
          gdk_pixbuf_save(picture.pixbuf, file.c_str(), "jpeg", nullptr, "quality", "90", nullptr);
 }
 
+std::string LinuxScreen::encodeJpeg(const common::RgbImage& picture) { return platform::encodeJpeg(picture); }
+
 bool LinuxScreen::lock() { return logind_.callForOwnSession("LockSession"); }
 
 bool LinuxScreen::switchOff() {

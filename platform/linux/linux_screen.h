@@ -14,6 +14,7 @@ public:
   ScreenSize size() override;
   std::optional<common::RgbImage> capture() override;
   bool saveSnapshot(const std::filesystem::path& file) override;
+  std::string encodeJpeg(const common::RgbImage& picture) override;
   bool lock() override;
   bool switchOff() override;
 

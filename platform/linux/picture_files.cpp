@@ -35,10 +35,15 @@ std::string encodePng(const common::RgbImage& image) {
   return bytes;
 }
 
-bool saveJpeg(const common::RgbImage& image, const std::filesystem::path& file) {
+std::string encodeJpeg(const common::RgbImage& image) {
   PixbufReference wrapped{wrap(image)};
-  return wrapped.pixbuf &&
-         gdk_pixbuf_save(wrapped.pixbuf, file.c_str(), "jpeg", nullptr, "quality", "90", nullptr);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  if (!wrapped.pixbuf || !gdk_pixbuf_save_to_buffer(wrapped.pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "90", nullptr))
+    return {};
+  std::string bytes(buffer, size);
+  g_free(buffer);
+  return bytes;
 }
 
 std::optional<common::RgbImage> decodePicture(std::string_view bytes) {

@@ -14,7 +14,7 @@ namespace platform {
 
 // Empty when the image cannot be encoded (no pixels).
 std::string encodePng(const common::RgbImage& image);
-bool saveJpeg(const common::RgbImage& image, const std::filesystem::path& file);
+std::string encodeJpeg(const common::RgbImage& image);
 // Any format gdk-pixbuf reads; transparency is dropped.
 std::optional<common::RgbImage> decodePicture(std::string_view bytes);
 // A copy of the pixbuf's pixels (8 bits per sample, alpha dropped); nullopt for other depths.
