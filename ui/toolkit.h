@@ -49,6 +49,9 @@ public:
   // Runs the task on the user-interface thread soon; callable from any thread. While a modal
   // loop runs, the task waits until no modal loop is left.
   virtual void post(std::function<void()> task) = 0;
+  // The same once the milliseconds have passed and the work posted before then has run: for work
+  // that needs the screen to have caught up with what the program just did.
+  virtual void postAfter(int milliseconds, std::function<void()> task) = 0;
   // The same for work that belongs to the window: it also runs while the window's own modal loop
   // is the innermost one, and is dropped when the window closes first.
   virtual void postTo(Window& window, std::function<void()> task) = 0;

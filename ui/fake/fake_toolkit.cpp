@@ -1,6 +1,7 @@
 #include "ui/fake/fake_toolkit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -183,6 +184,15 @@ void FakeToolkit::runModal(Window& window, Window* owner) {
     onModal(window);
   runPending();
   if (!window.isClosing()) window.close();
+}
+
+int FakeToolkit::runPending() {
+  int ran = tasks_.runDue();
+  while (!later_.empty()) {
+    for (auto& task : std::exchange(later_, {})) tasks_.post(std::move(task));
+    ran += tasks_.runDue();
+  }
+  return ran;
 }
 
 int FakeToolkit::run() {

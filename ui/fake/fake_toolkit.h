@@ -54,9 +54,11 @@ public:
   PictureHandle makePicture(const common::RgbImage& pixels) override { return std::make_shared<FakePicture>(pixels); }
   void post(std::function<void()> task) override { tasks_.post(std::move(task)); }
   void postTo(Window& window, std::function<void()> task) override { tasks_.post(std::move(task), &window); }
-  // Runs the posted tasks that may run now, and the tasks they post, until none is left;
-  // returns how many ran.
-  int runPending() { return tasks_.runDue(); }
+  // No time passes in the fake: the task runs once nothing posted before it is left.
+  void postAfter(int /*milliseconds*/, std::function<void()> task) override { later_.push_back(std::move(task)); }
+  // Runs the posted tasks that may run now, and the tasks they post, until none is left, then
+  // the tasks posted for later; returns how many ran.
+  int runPending();
   // Runs posted tasks until none is left or quit() was called; at quit the windows still open
   // close.
   int run() override;
@@ -114,6 +116,7 @@ private:
   std::map<std::string, Window*, std::less<>> modalOwners_;
   TrayIcon trayIcon_;
   PostedTasks tasks_;
+  std::vector<std::function<void()>> later_;
   FakeDialogs dialogs_;
   std::optional<int> exitCode_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // for peers of models that outlive the toolkit

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/timer.h>
 
 namespace ui::wx {
 
@@ -74,6 +75,15 @@ void WxToolkit::popUpMenu(MenuItem& menu, Window* over) {
   else
     chosen = trayPeer_->popUp(*popup);
   if (auto it = items.find(chosen); it != items.end()) it->second->choose();
+}
+
+void WxToolkit::postAfter(int milliseconds, std::function<void()> task) {
+  auto* timer = new wxTimer();
+  timer->Bind(wxEVT_TIMER, [this, timer, alive = std::weak_ptr<bool>(alive_), task = std::move(task)](wxTimerEvent&) mutable {
+    if (alive.lock()) tasks_.post(std::move(task));
+    wxTheApp->CallAfter([timer] { delete timer; }); // not from inside its own event
+  });
+  timer->StartOnce(milliseconds);
 }
 
 int WxToolkit::run() {

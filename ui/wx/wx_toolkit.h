@@ -41,6 +41,7 @@ public:
   PictureHandle makePicture(const common::RgbImage& pixels) override { return std::make_shared<WxPicture>(pixels); }
   void post(std::function<void()> task) override { tasks_.post(std::move(task)); }
   void postTo(Window& window, std::function<void()> task) override { tasks_.post(std::move(task), &window); }
+  void postAfter(int milliseconds, std::function<void()> task) override;
   int run() override;
   void quit(int exitCode) override;
 

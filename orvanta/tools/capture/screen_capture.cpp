@@ -7,6 +7,13 @@
 
 namespace orvanta {
 
+namespace {
+
+// Long enough for the windows under the menu that started the capture to have painted again.
+constexpr int kScreenSettlesMs = 150;
+
+} // namespace
+
 ScreenCapture::ScreenCapture(ui::Toolkit& toolkit, platform::Screen& screen, platform::Clipboard& clipboard,
                              platform::Desktop& desktop)
     : toolkit_(toolkit), screen_(screen), clipboard_(clipboard), desktop_(desktop),
@@ -15,7 +22,7 @@ ScreenCapture::ScreenCapture(ui::Toolkit& toolkit, platform::Screen& screen, pla
 void ScreenCapture::open() {
   if (window_.isOpen() || starting_) return;
   starting_ = true;
-  toolkit_.post([this] {
+  toolkit_.postAfter(kScreenSettlesMs, [this] {
     starting_ = false;
     capture();
   });

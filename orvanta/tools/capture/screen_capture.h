@@ -18,8 +18,8 @@ public:
   ScreenCapture(ui::Toolkit& toolkit, platform::Screen& screen, platform::Clipboard& clipboard,
                 platform::Desktop& desktop);
 
-  // Freezes the screen once the event that asked for it is over (the menu it came from has
-  // left the screen).
+  // Freezes the screen a moment later, once the menu that asked for it has left the screen and
+  // the windows under it have painted again.
   void open() override;
 
 private:

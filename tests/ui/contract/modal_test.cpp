@@ -85,6 +85,14 @@ TEST_P(Contract, AModalWindowIsKeptInFrontOfItsOwner) {
   EXPECT_TRUE(kept);
 }
 
+TEST_P(Contract, WorkPostedForLaterRunsAfterWorkPostedNow) {
+  std::vector<std::string> order;
+  toolkit().postAfter(30, [&] { order.push_back("later"); });
+  toolkit().post([&] { order.push_back("now"); });
+  ASSERT_TRUE(settleUntil([&] { return order.size() == 2; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"now", "later"}));
+}
+
 TEST_P(Contract, WorkPostedToAWindowIsDroppedWhenItCloses) {
   auto window = open(form("editor"));
   int ran = 0;
