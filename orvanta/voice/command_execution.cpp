@@ -59,8 +59,8 @@ bool CommandExecution::pressKeyRecord(const CommandLibrary& library) {
 }
 
 void CommandExecution::runBuiltIn(int k) {
-  if (auto window = toolWindows_.find(k); window != toolWindows_.end()) {
-    window->second->open();
+  if (auto command = menuCommands_.find(k); command != menuCommands_.end()) {
+    command->second();
     return;
   }
   auto speakResult = [&](const char* action, bool succeeded) {
@@ -101,7 +101,7 @@ void CommandExecution::runBuiltIn(int k) {
   case 43:
     if (view_.chatRelayOn()) typing_.clickChatSend();
     break;
-  // 6 and 7 act in the dispatch; 12 to 23 open the tool windows given to setBuiltInWindow; 17
+  // 6 and 7 act in the dispatch; 12 to 23 run what setBuiltIn gave them; 17
   // and past 43 have no action
   default: break;
   }

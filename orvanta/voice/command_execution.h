@@ -12,6 +12,7 @@
 #include "speech/synthesizer.h"
 #include "ui/dialogs.h"
 
+#include <functional>
 #include <map>
 
 namespace orvanta {
@@ -23,8 +24,9 @@ public:
       : window_(window), view_(view), control_(control), typing_(typing), services_(services),
         synthesizer_(synthesizer), dialogs_(dialogs) {}
 
-  // The built-in action k opens this window, as its menu item does.
-  void setBuiltInWindow(int k, ToolWindow& window) { toolWindows_[k] = &window; }
+  // The built-in action k does what a menu item does: opens its window, or runs its command.
+  void setBuiltInWindow(int k, ToolWindow& window) { setBuiltIn(k, [&window] { window.open(); }); }
+  void setBuiltIn(int k, std::function<void()> command) { menuCommands_[k] = std::move(command); }
 
   // Runs the current record of the library, which stands at ordinal k. True when the dispatch
   // may stop: after types 0 to 4, except a key record that pressed nothing.
@@ -46,7 +48,7 @@ private:
   platform::Services services_;
   speech::Synthesizer& synthesizer_;
   ui::Dialogs& dialogs_;
-  std::map<int, ToolWindow*> toolWindows_;
+  std::map<int, std::function<void()>> menuCommands_;
   bool programEnded_ = false;
 };
 
