@@ -16,4 +16,11 @@ std::filesystem::path firstFreeNumberedPath(const std::filesystem::path& folder,
 std::optional<std::filesystem::path> writeNewNumberedFile(const std::filesystem::path& folder, std::string_view prefix,
                                                           std::string_view extension, std::string_view bytes);
 
+// Moves the file to the first free number of the folder, never in place of a file that appeared
+// meanwhile (copied when the folder is on another file system). Its new path, or nullopt when
+// it could not be moved: it is then still where it was.
+std::optional<std::filesystem::path> moveToNewNumberedFile(const std::filesystem::path& file,
+                                                           const std::filesystem::path& folder,
+                                                           std::string_view prefix, std::string_view extension);
+
 } // namespace common

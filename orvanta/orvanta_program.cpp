@@ -20,7 +20,8 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
       customMenu_(toolkit, main_.settings()), readAloud_(toolkit, state_, main_.settings(), services.shell),
       conversation_(toolkit, main_.settings(), synthesizer, conversationRecognizer),
       capture_(toolkit, services.screen, services.clipboard, services.desktop),
-      startOptions_(main_.settings(), services.desktop, toolkit.dialogs()) {
+      startOptions_(main_.settings(), services.desktop, toolkit.dialogs()),
+      recording_(main_, services.recorder, services.desktop, toolkit.dialogs()) {
   main_.setAutoControl([this] { control_.startControl(); });
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
   main_.on(MainControl::EditCommands, [this] { editor_.open(); });
@@ -31,6 +32,8 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
   execution_.setBuiltInWindow(14, conversation_);
   main_.on(MainControl::ScreenCapture, [this] { capture_.open(); });
   execution_.setBuiltInWindow(12, capture_);
+  main_.on(MainControl::Recording, [this] { recording_.toggle(); });
+  for (int k : {19, 20}) execution_.setBuiltIn(k, [this] { recording_.toggle(); });
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
 }

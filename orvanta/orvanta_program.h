@@ -10,6 +10,7 @@
 #include "orvanta/tools/digit_range/digit_range_window.h"
 #include "orvanta/tools/editor/command_editor_window.h"
 #include "orvanta/tools/read_aloud/read_aloud_window.h"
+#include "orvanta/tools/recording/recording.h"
 #include "orvanta/tools/training/voice_training_window.h"
 #include "orvanta/voice/command_execution.h"
 #include "orvanta/voice/digit_mode.h"
@@ -62,6 +63,7 @@ private:
   ConversationWindow conversation_;
   ScreenCapture capture_;
   StartOptions startOptions_;
+  Recording recording_;
 };
 
 } // namespace orvanta

@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/single_instance.h"
+#include "platform/sound_recorder.h"
 #include "platform/system_volume.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ struct Services {
   Processes& processes;
   Registry& registry;
   SingleInstance& singleInstance;
+  SoundRecorder& recorder;
 };
 
 // The services of the system this build is for, set up once by a composition root for the

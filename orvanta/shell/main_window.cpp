@@ -32,7 +32,7 @@ struct MainWindow::Controls {
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
         voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")),
         readAloud(w.menuItem("语音朗读")), conversation(w.menuItem("人机对话")),
-        screenCapture(w.menuItem("屏幕截图")) {
+        screenCapture(w.menuItem("屏幕截图")), recording(w.menuItem("开始录音")) {
     for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
@@ -69,6 +69,7 @@ struct MainWindow::Controls {
   ui::MenuItem& readAloud;
   ui::MenuItem& conversation;
   ui::MenuItem& screenCapture;
+  ui::MenuItem& recording;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -242,6 +243,11 @@ void MainWindow::setCommandListShown(bool shown) {
 
 void MainWindow::activateHiddenLink() { controls_->hiddenLink.click(); }
 
+void MainWindow::showRecording(bool running) {
+  window_->setCaption(std::string(kProgramTitle) + (running ? "...正在录音..." : ""));
+  controls_->recording.setCaption(running ? "停止录音" : "开始录音");
+}
+
 const std::string& MainWindow::logText() const { return controls_->log.text(); }
 
 void MainWindow::on(MainControl control, std::function<void()> handler) {
@@ -263,6 +269,7 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::ReadAloud: return c.readAloud;
     case MainControl::Conversation: return c.conversation;
     case MainControl::ScreenCapture: return c.screenCapture;
+    case MainControl::Recording: return c.recording;
     }
     return c.startControl;
   };

@@ -6,6 +6,7 @@
 
 #include "orvanta/settings/settings_file.h"
 #include "orvanta/tools/info/engine_download_window.h"
+#include "orvanta/tools/recording/recording.h"
 #include "orvanta/voice/main_view.h"
 #include "orvanta/voice/program_state.h"
 #include "orvanta/voice/window_commands.h"
@@ -19,7 +20,7 @@
 
 namespace orvanta {
 
-class MainWindow : public MainView, public WindowCommands {
+class MainWindow : public MainView, public WindowCommands, public RecordingView {
 public:
   MainWindow(ui::Toolkit& toolkit, ProgramState& state, const platform::Services& services,
              std::filesystem::path programFolder);
@@ -49,6 +50,9 @@ public:
   void stepVolume(bool up) override;
   void activateHiddenLink() override;
   void applyVolumeSlider();
+
+  // RecordingView
+  void showRecording(bool running) override;
 
   // MainView
   void on(MainControl control, std::function<void()> handler) override;

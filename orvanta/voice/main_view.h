@@ -30,6 +30,7 @@ enum class MainControl {
   ReadAloud,
   Conversation,
   ScreenCapture,
+  Recording,
 };
 
 class MainView {

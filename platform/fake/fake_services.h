@@ -13,6 +13,7 @@
 #include "platform/fake/fake_screen.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_single_instance.h"
+#include "platform/fake/fake_sound_recorder.h"
 #include "platform/fake/fake_system_volume.h"
 #include "platform/services.h"
 
@@ -35,11 +36,12 @@ struct FakeServices {
   FakeProcesses processes;
   FakeRegistry registry;
   FakeSingleInstance singleInstance;
+  FakeSoundRecorder recorder;
 
   FakeServices() {
     for (JournalingFake* fake : std::initializer_list<JournalingFake*>{
              &shell, &input, &clipboard, &foreignWindows, &volume, &power, &screen, &desktop,
-             &housekeeping, &registry})
+             &housekeeping, &registry, &recorder})
       fake->journal = &journal;
   }
   FakeServices(const FakeServices&) = delete;
@@ -47,7 +49,7 @@ struct FakeServices {
 
   Services services() {
     return {shell,  input,   clipboard,    foreignWindows, volume,    power,
-            screen, desktop, housekeeping, network,        processes, registry, singleInstance};
+            screen, desktop, housekeeping, network,        processes, registry, singleInstance, recorder};
   }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/linux/linux_screen.h"
 #include "platform/linux/linux_shell.h"
 #include "platform/linux/linux_single_instance.h"
+#include "platform/linux/linux_sound_recorder.h"
 #include "platform/linux/linux_system_volume.h"
 #include "platform/services.h"
 
@@ -42,6 +43,7 @@ private:
   LinuxProcesses processes_;
   LinuxRegistry registry_;
   LinuxSingleInstance singleInstance_;
+  LinuxSoundRecorder recorder_;
 };
 
 } // namespace platform

@@ -9,9 +9,9 @@ namespace testing_support {
 
 class TempFolder {
 public:
-  TempFolder() {
+  explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("orvanta-test-" + std::to_string(random()));
+    path_ = parent / ("orvanta-test-" + std::to_string(random()));
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {

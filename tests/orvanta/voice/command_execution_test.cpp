@@ -200,12 +200,29 @@ TEST_F(ExecutionTest, ToolWindowBuiltInsOpenTheirWindowAndOthersDoNothing) {
     int opened = 0;
   } capture;
   start();
-  for (int k = 12; k <= 23; ++k) // no window given yet; 13 and 14 open the read-aloud and conversation windows
-    if (k != 13 && k != 14) execution().runBuiltIn(k);
+  for (int k = 12; k <= 23; ++k) // no window given yet; 13, 14 open the read-aloud and conversation windows, 19, 20 record
+    if (k != 13 && k != 14 && k != 19 && k != 20) execution().runBuiltIn(k);
   EXPECT_TRUE(toolkit.windows().size() == 1u && toolkit.dialogs().messageBoxes.empty());
   execution().setBuiltInWindow(12, capture);
   execution().runBuiltIn(12);
   execution().runBuiltIn(12);
   execution().runBuiltIn(13);
   EXPECT_EQ(capture.opened, 2);
+}
+
+TEST_F(ExecutionTest, RecordingFromTheMenuAndByVoiceShowsOnTheWindowAndSavesOnTheDesktop) {
+  start();
+  fakes.recorder.folder = folder / "recordings";
+  std::filesystem::create_directories(fakes.recorder.folder);
+  fakes.desktop.desktop = folder / "desktop";
+  window().menuItem("开始录音").choose();
+  EXPECT_EQ(window().caption(), "Orvanta V9.0...正在录音...");
+  EXPECT_EQ(window().menuItem("开始录音").caption(), "停止录音");
+  execution().runBuiltIn(20);
+  EXPECT_EQ(window().caption(), "Orvanta V9.0");
+  EXPECT_TRUE(std::filesystem::exists(folder / "desktop" / "录音1.wav"));
+  execution().runBuiltIn(19);
+  EXPECT_TRUE(fakes.recorder.isRecording());
+  window().menuItem("开始录音").choose();
+  EXPECT_TRUE(std::filesystem::exists(folder / "desktop" / "录音2.wav"));
 }
