@@ -41,6 +41,7 @@ struct Text {
   bool bold = false;
   std::string face; // a font family such as "宋体"; empty: the desktop's own font
   int wrapWidth = 0;
+  bool centred = false; // each line centred within the wrapWidth pixels from x
 };
 // A picture made by Toolkit::makePicture, drawn into rect (scaled when the sizes differ; at its
 // own size when rect has none).

@@ -145,6 +145,19 @@ int rightmostInk(const wxImage& image, const wxColour& background) {
   return -1;
 }
 
+// The leftmost and rightmost columns that differ from the background in rows 0 to rows - 1;
+// -1 for none.
+std::pair<int, int> inkColumns(const wxImage& image, const wxColour& background, int rows) {
+  std::pair<int, int> columns{-1, -1};
+  for (int x = 0; x < image.GetWidth(); ++x)
+    for (int y = 0; y < rows; ++y)
+      if (pixel(image, x, y) != background) {
+        if (columns.first < 0) columns.first = x;
+        columns.second = x;
+      }
+  return columns;
+}
+
 } // namespace
 
 TEST_F(ModelToWidget, APictureMadeOnceIsDrawnAtItsSizeOrScaled) {
@@ -174,6 +187,19 @@ TEST_F(ModelToWidget, TextWrapsWithinItsWidthBetweenWordsAndBetweenHanzi) {
     box.setDrawing({ui::Text{.x = 10, .y = 0, .text = text, .colour = ui::rgb(0, 0, 0), .pointSize = 10}});
     EXPECT_GT(rightmostInk(rendered(canvas), background), 10 + 120) << text << ": unwrapped, it runs on";
   }
+}
+
+TEST_F(ModelToWidget, CentredTextHasAsMuchRoomOnEitherSideWithinItsWidth) {
+  auto& box = window->get<ui::PictureBox>("图片框1");
+  auto* canvas = widget<ui::wx::Canvas>(*window, "图片框1");
+  const wxColour background = pixel(rendered(canvas), 290, 140);
+  box.setDrawing({ui::Text{.x = 40, .y = 0, .text = "廿九", .colour = ui::rgb(0, 0, 0), .pointSize = 10,
+                           .wrapWidth = 200, .centred = true}});
+  const auto [leftInk, rightInk] = inkColumns(rendered(canvas), background, 20);
+  const int left = leftInk - 40;
+  const int right = 40 + 200 - 1 - rightInk;
+  EXPECT_GT(left, 50);
+  EXPECT_NEAR(left, right, 3);
 }
 
 TEST_F(ModelToWidget, PictureShowsTheImageScaledAndTheDrawingOverIt) {

@@ -65,7 +65,8 @@ struct Painter {
     const int lineHeight = dc.GetCharHeight();
     int y = c.y;
     for (const wxString& line : wrappedLines(dc, toWx(c.text), c.wrapWidth)) {
-      dc.DrawText(line, c.x, y);
+      const int x = c.centred ? c.x + (c.wrapWidth - dc.GetTextExtent(line).x) / 2 : c.x;
+      dc.DrawText(line, x, y);
       y += lineHeight;
     }
   }
