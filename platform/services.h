@@ -2,6 +2,7 @@
 // Every operating-system service a program uses, handed down from its composition root.
 
 #include "platform/clipboard.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/foreign_windows.h"
 #include "platform/housekeeping.h"
@@ -35,6 +36,7 @@ struct Services {
   Registry& registry;
   SingleInstance& singleInstance;
   SoundRecorder& recorder;
+  Clock& clock;
 };
 
 // The services of the system this build is for, set up once by a composition root for the

@@ -2,6 +2,7 @@
 // The fake of every platform service, with one journal shared by all of them.
 
 #include "platform/fake/fake_clipboard.h"
+#include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_foreign_windows.h"
 #include "platform/fake/fake_housekeeping.h"
@@ -37,6 +38,7 @@ struct FakeServices {
   FakeRegistry registry;
   FakeSingleInstance singleInstance;
   FakeSoundRecorder recorder;
+  FakeClock clock;
 
   FakeServices() {
     for (JournalingFake* fake : std::initializer_list<JournalingFake*>{
@@ -49,7 +51,7 @@ struct FakeServices {
 
   Services services() {
     return {shell,  input,   clipboard,    foreignWindows, volume,    power,
-            screen, desktop, housekeeping, network,        processes, registry, singleInstance, recorder};
+            screen, desktop, housekeeping, network,        processes, registry, singleInstance, recorder, clock};
   }
 };
 

@@ -13,7 +13,7 @@ std::unique_ptr<SystemServices> createSystemServices() { return std::make_unique
 
 Services LinuxServices::services() {
   return {shell_,  input_,   clipboard_,    foreignWindows_, volume_,    power_,
-          screen_, desktop_, housekeeping_, network_,        processes_, registry_, singleInstance_, recorder_};
+          screen_, desktop_, housekeeping_, network_,        processes_, registry_, singleInstance_, recorder_, clock_};
 }
 
 } // namespace platform

@@ -44,6 +44,7 @@ private:
   LinuxRegistry registry_;
   LinuxSingleInstance singleInstance_;
   LinuxSoundRecorder recorder_;
+  SystemClock clock_;
 };
 
 } // namespace platform
