@@ -1,5 +1,7 @@
 #include "orvanta/orvanta_program.h"
 
+#include "orvanta/tools/companion/quenwick_start.h"
+
 namespace orvanta {
 
 OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
@@ -21,7 +23,8 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
       conversation_(toolkit, main_.settings(), synthesizer, conversationRecognizer),
       capture_(toolkit, services.screen, services.clipboard, services.desktop),
       startOptions_(main_.settings(), services.desktop, toolkit.dialogs()),
-      recording_(main_, services.recorder, services.desktop, toolkit.dialogs()) {
+      recording_(main_, services.recorder, services.desktop, toolkit.dialogs()), calendar_(toolkit, services.clock),
+      help_(services.shell, toolkit.dialogs(), main_.settings()) {
   main_.setAutoControl([this] { control_.startControl(); });
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
   main_.on(MainControl::EditCommands, [this] { editor_.open(); });
@@ -34,8 +37,27 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
   execution_.setBuiltInWindow(12, capture_);
   main_.on(MainControl::Recording, [this] { recording_.toggle(); });
   for (int k : {19, 20}) execution_.setBuiltIn(k, [this] { recording_.toggle(); });
+  main_.on(MainControl::Calendar, [this] { calendar_.open(); });
+  execution_.setBuiltInWindow(23, calendar_);
+  bindHelpMenu(toolkit.dialogs(), services.shell);
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
+}
+
+void OrvantaProgram::bindHelpMenu(ui::Dialogs& dialogs, platform::Shell& shell) {
+  const std::pair<MainControl, HelpTopic> pages[] = {
+      {MainControl::UserGuide, HelpTopic::Overview},
+      {MainControl::DemoUnpacking, HelpTopic::Unpacking},
+      {MainControl::DemoInstallingEngines, HelpTopic::InstallingEngines},
+      {MainControl::DemoSettings, HelpTopic::Settings},
+      {MainControl::DemoAddingCommands, HelpTopic::AddingCommands},
+      {MainControl::DemoDemonstration, HelpTopic::Demonstration},
+  };
+  for (auto [control, topic] : pages) main_.on(control, [this, topic] { help_.open(topic); });
+  main_.on(MainControl::UpdateCheck, [this] { help_.openProjectPage(); });
+  main_.on(MainControl::Website, [this] { help_.openProjectPage(); });
+  main_.on(MainControl::Feedback, [this] { help_.writeFeedback(); });
+  main_.on(MainControl::Quenwick, [this, &shell, &dialogs] { startQuenwick(shell, dialogs, programFolder_); });
 }
 
 void OrvantaProgram::reloadCommands() {

@@ -4,11 +4,13 @@
 
 #include "orvanta/commands/start_options.h"
 #include "orvanta/shell/main_window.h"
+#include "orvanta/tools/calendar/calendar_window.h"
 #include "orvanta/tools/capture/screen_capture.h"
 #include "orvanta/tools/conversation/conversation_window.h"
 #include "orvanta/tools/custom_menu/custom_menu_window.h"
 #include "orvanta/tools/digit_range/digit_range_window.h"
 #include "orvanta/tools/editor/command_editor_window.h"
+#include "orvanta/tools/help/help_pages.h"
 #include "orvanta/tools/read_aloud/read_aloud_window.h"
 #include "orvanta/tools/recording/recording.h"
 #include "orvanta/tools/training/voice_training_window.h"
@@ -46,6 +48,7 @@ public:
 private:
   // After the library was edited: the command list and what the recognizer listens for.
   void reloadCommands();
+  void bindHelpMenu(ui::Dialogs& dialogs, platform::Shell& shell);
 
   std::filesystem::path programFolder_;
   ProgramState state_;
@@ -64,6 +67,8 @@ private:
   ScreenCapture capture_;
   StartOptions startOptions_;
   Recording recording_;
+  CalendarWindow calendar_;
+  HelpPages help_;
 };
 
 } // namespace orvanta

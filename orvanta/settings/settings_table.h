@@ -21,6 +21,11 @@ inline const Setting<bool> kAutoControl{"设置", "自动控制", false};
 // Whether the user asked for the program to start with the desktop session.
 inline const Setting<bool> kStartWithSession{"设置", "开机启动", false};
 
+// The project's web page ("升级检测" and "官方网站" open it) and the address "意见反馈" writes to.
+// The defaults stand in until the project has addresses of its own.
+inline const Setting<std::string> kProjectPage{"设置", "项目主页", "https://orvanta.example.org/"};
+inline const Setting<std::string> kFeedbackAddress{"设置", "反馈邮箱", "feedback@orvanta.example.org"};
+
 inline const Setting<int> kWindowLeft{"主窗口", "左边", 0};
 inline const Setting<int> kWindowTop{"主窗口", "顶边", 0};
 

@@ -32,7 +32,12 @@ struct MainWindow::Controls {
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
         voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")),
         readAloud(w.menuItem("语音朗读")), conversation(w.menuItem("人机对话")),
-        screenCapture(w.menuItem("屏幕截图")), recording(w.menuItem("开始录音")) {
+        screenCapture(w.menuItem("屏幕截图")), recording(w.menuItem("开始录音")),
+        calendar(w.menuItem("万年双历")), quenwick(w.menuItem("Quenwick")),
+        userGuide(w.menuItem("使用说明")), demoUnpacking(w.menuItem("下载解压")), demoInstallingEngines(w.menuItem("安装引擎")),
+        demoSettings(w.menuItem("软件设置")), demoAddingCommands(w.menuItem("添加命令")),
+        demoDemonstration(w.menuItem("效果演示")), updateCheck(w.menuItem("升级检测")), website(w.menuItem("官方网站")),
+        feedback(w.menuItem("意见反馈")) {
     for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
@@ -70,6 +75,17 @@ struct MainWindow::Controls {
   ui::MenuItem& conversation;
   ui::MenuItem& screenCapture;
   ui::MenuItem& recording;
+  ui::MenuItem& calendar;
+  ui::MenuItem& quenwick;
+  ui::MenuItem& userGuide;
+  ui::MenuItem& demoUnpacking;
+  ui::MenuItem& demoInstallingEngines;
+  ui::MenuItem& demoSettings;
+  ui::MenuItem& demoAddingCommands;
+  ui::MenuItem& demoDemonstration;
+  ui::MenuItem& updateCheck;
+  ui::MenuItem& website;
+  ui::MenuItem& feedback;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -270,6 +286,17 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::Conversation: return c.conversation;
     case MainControl::ScreenCapture: return c.screenCapture;
     case MainControl::Recording: return c.recording;
+    case MainControl::Calendar: return c.calendar;
+    case MainControl::Quenwick: return c.quenwick;
+    case MainControl::UserGuide: return c.userGuide;
+    case MainControl::DemoUnpacking: return c.demoUnpacking;
+    case MainControl::DemoInstallingEngines: return c.demoInstallingEngines;
+    case MainControl::DemoSettings: return c.demoSettings;
+    case MainControl::DemoAddingCommands: return c.demoAddingCommands;
+    case MainControl::DemoDemonstration: return c.demoDemonstration;
+    case MainControl::UpdateCheck: return c.updateCheck;
+    case MainControl::Website: return c.website;
+    case MainControl::Feedback: return c.feedback;
     }
     return c.startControl;
   };

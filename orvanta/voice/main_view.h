@@ -31,6 +31,18 @@ enum class MainControl {
   Conversation,
   ScreenCapture,
   Recording,
+  Calendar,
+  Quenwick,
+  UserGuide,
+  // The five items of "动画演示", in order.
+  DemoUnpacking,
+  DemoInstallingEngines,
+  DemoSettings,
+  DemoAddingCommands,
+  DemoDemonstration,
+  UpdateCheck,
+  Website,
+  Feedback,
 };
 
 class MainView {
