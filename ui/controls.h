@@ -252,6 +252,7 @@ public:
 // An embedded web page. After navigate(), the back end raises Loaded once the page has loaded
 // (address() is then the page's own, after redirects and the links the user followed) or
 // LoadFailed when it cannot be loaded, so that the program can show a page of its own instead.
+// An empty address shows nothing and reports neither.
 class HtmlBrowser : public Control {
 public:
   explicit HtmlBrowser(const ControlDesign& d) : Control(d), address_(d.link) {}

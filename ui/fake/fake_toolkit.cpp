@@ -50,6 +50,7 @@ public:
     if (stopped_ || toolkitAlive_.expired()) return;
     if (aspect == Aspect::Link) {
       const std::string address = browser_.address();
+      if (address.empty()) return; // shows nothing
       later([this, address] {
         if (toolkit_.unreachableAddresses.count(address)) {
           browser_.pageFailed();

@@ -59,7 +59,11 @@ public:
 
 private:
   void showPage(bool navigated = false) {
-    if (browser_.address().empty() || (!page_ && !browser_.isVisible() && !navigated)) return;
+    if (browser_.address().empty()) {
+      if (page_ && navigated) page_->showHtml(""); // the page shown so far stops
+      return;
+    }
+    if (!page_ && !browser_.isVisible() && !navigated) return;
     const bool made = !page_;
     if (!makePage()) return;
     if (navigated && !made) page_->load(browser_.address());

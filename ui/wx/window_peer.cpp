@@ -62,6 +62,7 @@ WindowPeer::WindowPeer(Window& model, std::function<void()> closed) : model_(mod
                  [this](wxMouseCaptureLostEvent&) { model_.mouseCaptureLost(); });
   menus_ = std::make_unique<MenuBarPeer>(model_.menus(), *frame_);
   buildControls();
+  letLaterControlsTakeThePointer();
   bindFrameEvents();
   update(Aspect::Rect); // the menu bar took room inside the designed outer size
   if (!model_.icon().empty()) update(Aspect::Icon);
@@ -100,6 +101,45 @@ void WindowPeer::buildControls() {
   }
 }
 
+// A control the design puts over part of an earlier one (a label over a web page) is drawn on
+// top, but a widget with a window of its own (the web page) would take the pointer there: that
+// part is cut out of where the earlier one takes pointer input.
+void WindowPeer::letLaterControlsTakeThePointer() {
+  const auto& controls = model_.controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    auto* peer = dynamic_cast<ControlPeer*>(controls[i]->peer());
+    wxWindow* below = peer ? peer->widget() : nullptr;
+    if (!below || !gtk_widget_get_has_window(below->GetHandle())) continue;
+    const Rect& b = controls[i]->rect();
+    cairo_rectangle_int_t whole{0, 0, b.width, b.height};
+    cairo_region_t* input = cairo_region_create_rectangle(&whole);
+    bool cut = false;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      if (controls[j]->parentName() != controls[i]->parentName()) continue;
+      const Rect& a = controls[j]->rect();
+      cairo_rectangle_int_t over{a.left - b.left, a.top - b.top, a.width, a.height};
+      if (cairo_region_contains_rectangle(input, &over) == CAIRO_REGION_OVERLAP_OUT) continue;
+      cairo_region_subtract_rectangle(input, &over);
+      cut = true;
+    }
+    if (cut) gtk_widget_input_shape_combine_region(below->GetHandle(), input);
+    cairo_region_destroy(input);
+  }
+}
+
+// While a drop-down list of the window is open, GTK reports the window inactive, though the
+// user is still working in it.
+bool WindowPeer::dropDownListOpen() const {
+  for (const auto& peer : controls_) {
+    GtkWidget* widget = peer->widget() ? peer->widget()->GetHandle() : nullptr;
+    if (!widget || !GTK_IS_COMBO_BOX(widget)) continue;
+    gboolean shown = FALSE;
+    g_object_get(widget, "popup-shown", &shown, nullptr);
+    if (shown) return true;
+  }
+  return false;
+}
+
 void WindowPeer::reportFocus(wxWindow& widget, const std::string& name) {
   bindWhileAlive(widget, wxEVT_SET_FOCUS, lifetime_, [this, name](wxFocusEvent& event) {
     event.Skip();
@@ -123,6 +163,7 @@ void WindowPeer::bindFrameEvents() {
   });
   bindWhileAlive(*frame_, wxEVT_ACTIVATE, lifetime_, [this](wxActivateEvent& event) {
     event.Skip();
+    if (!event.GetActive() && dropDownListOpen()) return;
     model_.raise(event.GetActive() ? Event::Activated : Event::Deactivated);
   });
   // Every key reaches the frame here before the control with the focus sees it, so menu

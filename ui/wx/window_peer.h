@@ -39,6 +39,8 @@ public:
 
 private:
   void buildControls();
+  void letLaterControlsTakeThePointer();
+  bool dropDownListOpen() const;
   void reportFocus(wxWindow& widget, const std::string& name);
   void bindFrameEvents();
   void reportRect();

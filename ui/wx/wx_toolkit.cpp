@@ -108,6 +108,12 @@ void WxToolkit::windowClosed(Window& window) {
   if (open_.empty() && !exitCode_) quit(0);
 }
 
+Window* WxToolkit::findWindow(std::string_view name) const {
+  for (Window* window : open_)
+    if (window->design().name == name) return window;
+  return nullptr;
+}
+
 void WxToolkit::closeAll() {
   while (!open_.empty()) open_.back()->close();
 }

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
@@ -49,6 +50,8 @@ public:
   static WindowPeer* peerOf(const Window& window);
   TrayIconPeer& trayIconPeer() { return *trayPeer_; }
   int openWindows() const { return static_cast<int>(open_.size()); }
+  // The open window with this design name; nullptr when there is none.
+  Window* findWindow(std::string_view name) const;
 
 private:
   void windowClosed(Window& window);

@@ -1,9 +1,11 @@
 // An embedded web page reports each load and each failure, keeps the pages it showed for going
-// back and forward, and shows the program's own HTML without reporting it as a page.
+// back and forward, shows the program's own HTML without reporting it as a page, and shows
+// nothing at an empty address.
 
 #include "tests/support/temp_folder.h"
 #include "tests/ui/contract/backend.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace contract {
@@ -57,6 +59,13 @@ TEST_P(Contract, AWebPageReportsLoadsAndFailuresAndGoesBackAndForward) {
   EXPECT_EQ(nextReport(), second);
   EXPECT_FALSE(web.canGoForward());
 
+  const size_t beforeStopped = reports.size();
+  web.navigate(first);
+  web.navigate(second); // stops the load of the first
+  EXPECT_TRUE(settleUntil([&] { return reports.size() > beforeStopped && reports.back() == second; }));
+  EXPECT_EQ(std::count(reports.begin() + static_cast<long>(beforeStopped), reports.end(), "failed"), 0)
+      << "a load stopped for the next one is no failure";
+
   web.navigate(missing);
   EXPECT_EQ(nextReport(), "failed");
   for (int i = 0; i < 20; ++i) settle();
@@ -67,6 +76,13 @@ TEST_P(Contract, AWebPageReportsLoadsAndFailuresAndGoesBackAndForward) {
   for (int i = 0; i < 20; ++i) settle();
   EXPECT_EQ(reports.size(), before) << "the program's own page is no page load";
   EXPECT_EQ(web.address(), missing) << "a retry goes to the address that failed";
+
+  web.navigate(first);
+  EXPECT_EQ(nextReport(), first);
+  web.navigate("");
+  for (int i = 0; i < 20; ++i) settle();
+  EXPECT_EQ(reports.back(), first) << "an empty address shows nothing and reports nothing";
+  EXPECT_EQ(web.address(), "");
 }
 
 } // namespace contract
