@@ -8,6 +8,7 @@
 #include "ui/application.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -28,6 +29,13 @@ void traceDispatch(orvanta::OrvantaProgram& program) {
   });
 }
 
+// ORVANTA_LOCAL_WEB_SERVICES=127.0.0.1:port puts the services of the information windows on a
+// server of this computer, for tests and demonstrations; other hosts are not accepted.
+orvanta::WebHosts webHosts() {
+  const char* local = std::getenv("ORVANTA_LOCAL_WEB_SERVICES");
+  return local ? orvanta::localWebHosts(local).value_or(orvanta::WebHosts{}) : orvanta::WebHosts{};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,7 +48,7 @@ int main(int argc, char** argv) {
     auto conversationRecognizer =
         speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
     orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, *conversationRecognizer, services->services(),
-                                    platform::programFolder());
+                                    platform::programFolder(), webHosts());
     if (trace) traceDispatch(program);
     if (!program.start(platform::executableName())) return 0;
     if (trace) toolkit.post([] { std::printf("ready\n"); std::fflush(stdout); }); // runs once the window shows

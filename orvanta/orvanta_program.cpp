@@ -5,8 +5,9 @@
 namespace orvanta {
 
 OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
-                               speech::Recognizer& conversationRecognizer, const platform::Services& services, const std::filesystem::path& programFolder)
-    : programFolder_(programFolder), state_(synthesizer), main_(toolkit, state_, services, programFolder),
+                               speech::Recognizer& conversationRecognizer, const platform::Services& services, const std::filesystem::path& programFolder,
+                               const WebHosts& hosts)
+    : programFolder_(programFolder), state_(synthesizer), main_(toolkit, state_, services, programFolder, hosts),
       control_(main_, main_.tray(), toolkit.dialogs(), recognizer, state_.phrases,
                {std::string(MainWindow::idleIcon()), std::string(MainWindow::activeIcon())},
                [this] { main_.engineDownloadWindow().open(); }),
@@ -22,6 +23,8 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
       customMenu_(toolkit, main_.settings()), readAloud_(toolkit, state_, main_.settings(), services.shell),
       conversation_(toolkit, main_.settings(), synthesizer, conversationRecognizer),
       capture_(toolkit, services.screen, services.clipboard, services.desktop),
+      dictionary_(toolkit, dictionaryWindowDesign(hosts)), translation_(toolkit, translationWindowDesign(hosts)),
+      history_(toolkit, historyWindowDesign(hosts)), weather_(toolkit, services.network, programFolder, hosts),
       startOptions_(main_.settings(), services.desktop, toolkit.dialogs()),
       recording_(main_, services.recorder, services.desktop, toolkit.dialogs()), calendar_(toolkit, services.clock),
       help_(services.shell, toolkit.dialogs(), main_.settings()) {
@@ -40,6 +43,15 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
   main_.on(MainControl::Calendar, [this] { calendar_.open(); });
   execution_.setBuiltInWindow(23, calendar_);
   bindHelpMenu(toolkit.dialogs(), services.shell);
+  main_.on(MainControl::Dictionary, [this] { dictionary_.open(); });
+  execution_.setBuiltInWindow(15, dictionary_);
+  main_.on(MainControl::HistoryToday, [this] { history_.open(); });
+  execution_.setBuiltInWindow(18, history_);
+  main_.on(MainControl::Translation, [this] { translation_.open(); });
+  execution_.setBuiltInWindow(21, translation_);
+  main_.on(MainControl::Weather, [this] { weather_.openWhenOnline(); });
+  execution_.setBuiltInWindow(22, weather_);
+  execution_.setBuiltIn(16, [this] { main_.toggleNewsStrip(); });
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
 }

@@ -11,9 +11,12 @@
 #include "orvanta/tools/digit_range/digit_range_window.h"
 #include "orvanta/tools/editor/command_editor_window.h"
 #include "orvanta/tools/help/help_pages.h"
+#include "orvanta/tools/info/web_hosts.h"
+#include "orvanta/tools/info/web_window.h"
 #include "orvanta/tools/read_aloud/read_aloud_window.h"
 #include "orvanta/tools/recording/recording.h"
 #include "orvanta/tools/training/voice_training_window.h"
+#include "orvanta/tools/weather/weather_window.h"
 #include "orvanta/voice/command_execution.h"
 #include "orvanta/voice/digit_mode.h"
 #include "orvanta/voice/dispatch.h"
@@ -28,9 +31,11 @@ namespace orvanta {
 
 class OrvantaProgram {
 public:
+  // The information windows show the services of hosts.
   OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
                  speech::Recognizer& conversationRecognizer,
-                 const platform::Services& services, const std::filesystem::path& programFolder);
+                 const platform::Services& services, const std::filesystem::path& programFolder,
+                 const WebHosts& hosts = {});
 
   // The start sequence; false when the program must end at once.
   // ownExecutable is the file name of the running program in the program folder.
@@ -65,6 +70,10 @@ private:
   ReadAloudWindow readAloud_;
   ConversationWindow conversation_;
   ScreenCapture capture_;
+  WebWindow dictionary_;
+  WebWindow translation_;
+  WebWindow history_;
+  WeatherWindow weather_;
   StartOptions startOptions_;
   Recording recording_;
   CalendarWindow calendar_;

@@ -24,7 +24,7 @@ struct MainWindow::Controls {
         chatRelay(w.get<ui::CheckBox>("ＱＱ聊天选择框")), typingMode(w.get<ui::CheckBox>("语音打字单选框")),
         controlMode(w.get<ui::CheckBox>("语音控制单选框")), mixedMode(w.get<ui::CheckBox>("混合模式单选框")),
         digitDictation(w.get<ui::CheckBox>("专录数字选择框")), status(w.get<ui::StatusBar>("状态条1")),
-        volume(w.get<ui::Slider>("滑块条1")), newsStrip(w.get("超文本浏览框2")),
+        volume(w.get<ui::Slider>("滑块条1")), newsStrip(w.get<ui::HtmlBrowser>("超文本浏览框2")),
         hiddenLink(w.get<ui::HyperLink>("超级链接框1")), chatTimer(w.get<ui::Timer>("时钟1")),
         controlMenu(w.menuItem("语音控制")), startControl(w.menuItem("开始控制")),
         pauseControl(w.menuItem("暂停控制")), continueControl(w.menuItem("继续控制")),
@@ -37,7 +37,8 @@ struct MainWindow::Controls {
         userGuide(w.menuItem("使用说明")), demoUnpacking(w.menuItem("下载解压")), demoInstallingEngines(w.menuItem("安装引擎")),
         demoSettings(w.menuItem("软件设置")), demoAddingCommands(w.menuItem("添加命令")),
         demoDemonstration(w.menuItem("效果演示")), updateCheck(w.menuItem("升级检测")), website(w.menuItem("官方网站")),
-        feedback(w.menuItem("意见反馈")) {
+        feedback(w.menuItem("意见反馈")), dictionary(w.menuItem("在线词典")), translation(w.menuItem("英汉互译")),
+        historyToday(w.menuItem("回顾今日")), weather(w.menuItem("天气预报")), news(w.menuItem("在线新闻")) {
     for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
@@ -55,7 +56,7 @@ struct MainWindow::Controls {
   ui::CheckBox& digitDictation;
   ui::StatusBar& status;
   ui::Slider& volume;
-  ui::Control& newsStrip;
+  ui::HtmlBrowser& newsStrip;
   ui::HyperLink& hiddenLink;
   ui::Timer& chatTimer;
   ui::MenuItem& controlMenu;
@@ -86,6 +87,11 @@ struct MainWindow::Controls {
   ui::MenuItem& updateCheck;
   ui::MenuItem& website;
   ui::MenuItem& feedback;
+  ui::MenuItem& dictionary;
+  ui::MenuItem& translation;
+  ui::MenuItem& historyToday;
+  ui::MenuItem& weather;
+  ui::MenuItem& news;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -93,10 +99,11 @@ std::string_view MainWindow::idleIcon() { return artwork::kTrayIdle; }
 std::string_view MainWindow::activeIcon() { return artwork::kTrayActive; }
 
 MainWindow::MainWindow(ui::Toolkit& toolkit, ProgramState& state, const platform::Services& services,
-                       std::filesystem::path programFolder)
+                       std::filesystem::path programFolder, const WebHosts& hosts)
     : toolkit_(toolkit), state_(state), services_(services), programFolder_(std::move(programFolder)),
       settings_(programFolder_), window_(toolkit_.createWindow(mainWindowDesign())),
-      controls_(std::make_unique<Controls>(*window_)), engineDownload_(toolkit, services.shell) {
+      controls_(std::make_unique<Controls>(*window_)),
+      news_(*window_, controls_->newsStrip, controls_->news, hosts, kFramedHeight), engineDownload_(toolkit, services.shell) {
   bindEvents();
 }
 
@@ -192,6 +199,7 @@ void MainWindow::bindEvents() {
   c.quit.on(ui::Event::Clicked, [this] { quit(); });
   c.nextSkin.on(ui::Event::Clicked, [this] { nextSkin(); });
   c.engineDownload.on(ui::Event::Clicked, [this] { engineDownload_.open(); });
+  c.news.on(ui::Event::Clicked, [this] { toggleNewsStrip(); });
   // The path is read when the entry is chosen, so a path saved since counts at once.
   for (int n = 1; n <= settings::kCustomMenuEntries; ++n) {
     c.customEntries[static_cast<size_t>(n - 1)]->on(ui::Event::Clicked, [this, n] {
@@ -264,6 +272,8 @@ void MainWindow::showRecording(bool running) {
   controls_->recording.setCaption(running ? "停止录音" : "开始录音");
 }
 
+void MainWindow::toggleNewsStrip() { news_.toggle(); }
+
 const std::string& MainWindow::logText() const { return controls_->log.text(); }
 
 void MainWindow::on(MainControl control, std::function<void()> handler) {
@@ -297,6 +307,10 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::UpdateCheck: return c.updateCheck;
     case MainControl::Website: return c.website;
     case MainControl::Feedback: return c.feedback;
+    case MainControl::Dictionary: return c.dictionary;
+    case MainControl::Translation: return c.translation;
+    case MainControl::HistoryToday: return c.historyToday;
+    case MainControl::Weather: return c.weather;
     }
     return c.startControl;
   };

@@ -6,6 +6,8 @@
 
 #include "orvanta/settings/settings_file.h"
 #include "orvanta/tools/info/engine_download_window.h"
+#include "orvanta/tools/info/news_strip.h"
+#include "orvanta/tools/info/web_hosts.h"
 #include "orvanta/tools/recording/recording.h"
 #include "orvanta/voice/main_view.h"
 #include "orvanta/voice/program_state.h"
@@ -23,7 +25,7 @@ namespace orvanta {
 class MainWindow : public MainView, public WindowCommands, public RecordingView {
 public:
   MainWindow(ui::Toolkit& toolkit, ProgramState& state, const platform::Services& services,
-             std::filesystem::path programFolder);
+             std::filesystem::path programFolder, const WebHosts& hosts = {});
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -40,6 +42,8 @@ public:
   EngineDownloadWindow& engineDownloadWindow() { return engineDownload_; }
   const SettingsFile& settings() const { return settings_; }
   const std::string& logText() const;
+  // Shows the news strip at the foot of the window, or takes it away.
+  void toggleNewsStrip();
 
   // WindowCommands
   void setCommandListShown(bool shown) override;
@@ -90,6 +94,7 @@ private:
   SettingsFile settings_;
   std::unique_ptr<ui::Window> window_;
   std::unique_ptr<Controls> controls_;
+  NewsStrip news_;
   EngineDownloadWindow engineDownload_;
   std::function<void()> startControl_;
   int skinCounter_ = 0;

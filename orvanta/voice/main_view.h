@@ -43,6 +43,10 @@ enum class MainControl {
   UpdateCheck,
   Website,
   Feedback,
+  Dictionary,
+  Translation,
+  HistoryToday,
+  Weather,
 };
 
 class MainView {

@@ -200,8 +200,8 @@ TEST_F(ExecutionTest, ToolWindowBuiltInsOpenTheirWindowAndOthersDoNothing) {
     int opened = 0;
   } capture;
   start();
-  for (int k = 12; k <= 22; ++k) // no window given yet; 13, 14 open the read-aloud and conversation windows, 19, 20 record
-    if (k != 13 && k != 14 && k != 19 && k != 20) execution().runBuiltIn(k);
+  // No window given yet to 12 and 17; 16 switches the news strip of the main window.
+  for (int k : {12, 16, 17}) execution().runBuiltIn(k);
   EXPECT_TRUE(toolkit.windows().size() == 1u && toolkit.dialogs().messageBoxes.empty());
   execution().setBuiltInWindow(12, capture);
   execution().runBuiltIn(12);
