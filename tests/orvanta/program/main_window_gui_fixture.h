@@ -22,7 +22,7 @@ protected:
     fakes.processes.names = {"Orvanta"};
     synth.installed = {std::string(speech::kMandarinVoice)};
     program = std::make_unique<orvanta::OrvantaProgram>(*toolkit, synth, recognizer, conversationRecognizer,
-                                                        fakes.services(), folder.path());
+                                                        fakes.services(), folder.path(), hosts);
     ASSERT_TRUE(program->start("Orvanta"));
     settle();
   }
@@ -38,6 +38,7 @@ protected:
   speech::FakeRecognizer recognizer;
   speech::FakeRecognizer conversationRecognizer; // the conversation window's own
   platform::FakeServices fakes;
+  orvanta::WebHosts hosts; // a test may set them before SetUp
   std::unique_ptr<orvanta::OrvantaProgram> program;
 };
 
