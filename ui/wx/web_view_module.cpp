@@ -5,6 +5,7 @@
 #include <glib-object.h>
 #include <string_view>
 #include <utility>
+#include <wx/timer.h>
 #include <wx/webview.h>
 #include <wx/weakref.h>
 
@@ -14,6 +15,9 @@ namespace {
 
 // What the program's own pages are loaded as: the engine reports them by this address.
 constexpr const char* kOwnPageAddress = "about:blank";
+// A page that has not loaded by then counts as failed: a server that takes the request and never
+// answers would leave the page blank for good.
+constexpr int kLoadTimeLimitMs = 15000;
 
 class WxWebPage : public WebPage {
 public:
@@ -23,6 +27,7 @@ public:
     view_->Bind(wxEVT_WEBVIEW_LOADED, &WxWebPage::onLoaded, this);
     // Failures come from the engine itself: wx reports a cancelled load as any other error.
     failedHandler_ = g_signal_connect(view_->GetNativeBackend(), "load-failed", G_CALLBACK(&WxWebPage::loadFailed), this);
+    timeLimit_.Bind(wxEVT_TIMER, &WxWebPage::onTimeLimit, this);
   }
   // The view may outlive the page: wx destroys it with its window, maybe later.
   ~WxWebPage() override {
@@ -62,11 +67,23 @@ private:
   void onNavigating(wxWebViewEvent& event) {
     event.Skip();
     showing_ = event.GetURL() == kOwnPageAddress ? Showing::OwnPage : Showing::Page;
+    if (showing_ == Showing::Page)
+      timeLimit_.StartOnce(kLoadTimeLimitMs);
+    else
+      timeLimit_.Stop();
   }
   void onLoaded(wxWebViewEvent& event) {
     event.Skip();
     const std::string address = event.GetURL().utf8_string();
-    if (showing_ == Showing::Page && address != kOwnPageAddress) events_.loaded(address);
+    if (showing_ != Showing::Page || address == kOwnPageAddress) return;
+    timeLimit_.Stop();
+    events_.loaded(address);
+  }
+  void onTimeLimit(wxTimerEvent&) {
+    if (showing_ != Showing::Page || !view_) return;
+    showing_ = Showing::Failure;
+    view_->Stop();
+    events_.failed();
   }
 
   // Returns true: the program shows a page of its own instead of the engine's error page.
@@ -81,6 +98,7 @@ private:
                          (domain == "WebKitPolicyError" && error->code == kInterrupted);
     if (stopped || std::strcmp(address, kOwnPageAddress) == 0) return TRUE;
     page->showing_ = Showing::Failure;
+    page->timeLimit_.Stop();
     page->events_.failed();
     return TRUE;
   }
@@ -88,6 +106,7 @@ private:
   wxWeakRef<wxWebView> view_;
   WebPageEvents events_;
   gulong failedHandler_ = 0;
+  wxTimer timeLimit_;
   Showing showing_ = Showing::Awaited;
 };
 
