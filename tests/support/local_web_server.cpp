@@ -34,6 +34,8 @@ void LocalWebServer::stop() {
   if (listener_ < 0) return;
   stopping_ = true;
   thread_.join();
+  for (int connection : unanswered_) close(connection);
+  unanswered_.clear();
   close(listener_);
   listener_ = -1;
 }
@@ -54,6 +56,10 @@ void LocalWebServer::serve() {
     if (poll(&waiting, 1, 50) <= 0) continue;
     const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) continue;
+    if (silent_) {
+      unanswered_.push_back(connection);
+      continue;
+    }
     answer(connection);
     close(connection);
   }

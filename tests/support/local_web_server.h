@@ -1,7 +1,8 @@
 #pragma once
 // A web server on 127.0.0.1 that stands in for the outside services in tests: every path answers
 // with a small page that names it and links to "/next.html". Stopped, its port refuses
-// connections, as a service out of reach does; started again, it serves on the same port.
+// connections, as a service out of reach does; started again, it serves on the same port. Told
+// to, it takes requests and never answers, as an overloaded service does.
 
 #include <atomic>
 #include <mutex>
@@ -22,6 +23,7 @@ public:
   std::string hostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
   void stop();
   void restart();
+  void stopAnswering() { silent_ = true; }
   // The paths asked for so far (with their queries), in order.
   std::vector<std::string> requests() const;
 
@@ -33,6 +35,8 @@ private:
   int port_ = 0;
   int listener_ = -1;
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> silent_{false};
+  std::vector<int> unanswered_; // connections held open
   std::thread thread_;
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;

@@ -1,7 +1,7 @@
 // The information windows on the real toolkit, with a local web server standing in for the
 // services: pages load, the history buttons go back and forward, the offline page takes the
-// place of a service that stopped, the news strip grows the main window, and a double click on
-// the weather strip's "×" closes it.
+// place of a service that stopped or never answers, the news strip grows the main window, and a
+// double click on the weather strip's "×" closes it.
 
 #include "common/ini_file.h"
 #include "platform/linux/linux_input.h"
@@ -108,6 +108,13 @@ TEST_F(WebWindowsGui, AStoppedServiceShowsTheOfflinePageAndARetryLoadsItOnceItIs
   browser.navigate(browser.address()); // as the retry link does
   EXPECT_TRUE(loads(at("/dict/index.htm")));
   EXPECT_EQ(browser.html(), "");
+}
+
+TEST_F(WebWindowsGui, AServiceThatNeverAnswersShowsTheOfflinePageInsteadOfABlankOne) {
+  server.stopAnswering();
+  ui::Window& w = opened("在线词典", "dictionary window");
+  EXPECT_TRUE(settleUntil([&] { return page(w).html().find("暂时无法连接") != std::string::npos; },
+                          std::chrono::seconds(30)));
 }
 
 TEST_F(WebWindowsGui, TheNewsStripGrowsTheMainWindowAndShowsTheOfflinePageWhenTheServiceIsGone) {
