@@ -5,13 +5,16 @@
 #include "speech/pronunciation/pinyin_phones.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/feat.h>
 #include <sphinxbase/fsg_model.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <type_traits>
 
 namespace speech {
 namespace {
@@ -24,6 +27,9 @@ constexpr std::size_t kMaxRecent = kSampleRate * 30;    // longest utterance kep
 // and the pole of the low-pass filter that gives it the falling spectrum of a room's noise.
 constexpr double kNoiseFloor = 64.0;
 constexpr double kNoisePole = 0.9;
+
+// How long the front end takes to learn the level of the noise floor (see learnNoiseLevel).
+constexpr std::size_t kNoiseLearning = kSampleRate * 3 / 2;
 
 std::string fixed(double value) {
   char text[32];
@@ -108,6 +114,20 @@ void compare(const std::vector<Segment>& grammar, const std::vector<Segment>& ph
     if (s.speech) result.speechOutside += s.last - s.first + 1 - overlap(s, first - kEdgeFrames, last + kEdgeFrames);
 }
 
+static_assert(std::is_same_v<mfcc_t, float>);
+
+// The cepstral mean that live decoding normalizes the features by.
+std::vector<float> liveMean(ps_decoder_t* decoder) {
+  cmn_t* mean = ps_get_feat(decoder)->cmn_struct;
+  std::vector<float> value(static_cast<std::size_t>(mean->veclen));
+  cmn_live_get(mean, value.data());
+  return value;
+}
+
+void setLiveMean(ps_decoder_t* decoder, const std::vector<float>& value) {
+  cmn_live_set(ps_get_feat(decoder)->cmn_struct, value.data());
+}
+
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
   for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
@@ -183,7 +203,8 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
 
 SphinxDecoder::SphinxDecoder(const DecoderSettings& settings, ps_decoder_t* grammar,
                              ps_decoder_t* phones)
-    : settings_(settings), grammar_(grammar), phones_(phones) {}
+    : settings_(settings), grammar_(grammar), phones_(phones),
+      startingMeans_{liveMean(grammar), liveMean(phones)} {}
 
 SphinxDecoder::~SphinxDecoder() {
   ps_free(phones_);
@@ -339,7 +360,10 @@ void SphinxDecoder::process(const int16_t* samples, std::size_t count, bool whol
 
 std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std::size_t count) {
   if (!hasGrammar_) return std::nullopt;
-  if (recent_.empty() && !inUtterance_) startUtterances();
+  if (recent_.empty() && !inUtterance_) {
+    if (!noiseLevelLearned_) learnNoiseLevel();
+    startUtterances();
+  }
   recent_.insert(recent_.end(), samples, samples + count);
   process(samples, count, false);
   bool speaking = ps_get_in_speech(grammar_);
@@ -357,6 +381,33 @@ std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std:
     recent_.erase(recent_.begin(), recent_.end() - kLeadIn);
   if (inUtterance_ && recent_.size() - speechStart_ > kMaxRecent) return finish();
   return std::nullopt;
+}
+
+// The front end tells speech from silence by the level of the line's noise, which it learns as
+// it goes, starting from none: the first second of audio after a start, the noise floor alone,
+// counted as speech and came out as an utterance of nothing, taking the place of the first
+// utterance in the cepstral mean's adaptation. The decoders hear the noise floor alone once
+// before the first audio; the cepstral mean is left as it was.
+void SphinxDecoder::learnNoiseLevel() {
+  noiseLevelLearned_ = true;
+  const std::vector<int16_t> quiet(kNoiseLearning, 0);
+  for (ps_decoder_t* decoder : {grammar_, phones_}) {
+    auto kept = liveMean(decoder);
+    ps_start_utt(decoder);
+    ps_process_raw(decoder, withNoiseFloor(quiet.data(), quiet.size()).data(), quiet.size(), FALSE, FALSE);
+    ps_end_utt(decoder);
+    setLiveMean(decoder, kept);
+  }
+}
+
+void SphinxDecoder::restartNormalization() {
+  reset();
+  setLiveMean(grammar_, startingMeans_[0]);
+  setLiveMean(phones_, startingMeans_[1]);
+  ps_start_stream(grammar_); // forgets the noise level
+  ps_start_stream(phones_);
+  liveMeanAdapted_ = false;
+  noiseLevelLearned_ = false;
 }
 
 bool SphinxDecoder::heardWholePhrase() const {

@@ -84,6 +84,10 @@ public:
   void reset();
   bool inSpeech() const { return inUtterance_; }
 
+  // Decoding adapts its normalization to the audio heard; after this the next utterance is
+  // normalized as the first one after creation, so that it decodes as if heard alone.
+  void restartNormalization();
+
   // A whole recording as one utterance (silence around it is skipped).
   DecodedUtterance decodeWhole(const std::vector<int16_t>& samples, bool withRunnerUp);
 
@@ -99,6 +103,7 @@ private:
   DecodedUtterance endUtterances();
   std::string runnerUpOf(const std::vector<int16_t>& samples, const std::string& best);
   bool heardWholePhrase() const;
+  void learnNoiseLevel();
 
   DecoderSettings settings_;
   ps_decoder_s* grammar_;
@@ -114,6 +119,8 @@ private:
   std::mt19937 noiseSource_{1}; // fixed seed: the same audio always decodes the same
   double noiseState_ = 0;
   bool liveMeanAdapted_ = false;
+  bool noiseLevelLearned_ = false;
+  std::vector<float> startingMeans_[2]; // the cepstral means of grammar_ and phones_ at creation
   std::vector<int16_t> floored_;
 };
 

@@ -393,6 +393,22 @@ TEST(Recognizer, ResultsArriveOnThePostedThreadOncePerPhrase) {
   EXPECT_FALSE(recognizer.isListening());
 }
 
+TEST(Recognizer, SilenceAfterAStartIsNoUtterance) {
+  UiQueue ui;
+  auto silence = std::vector<int16_t>(2 * 16000, 0); // a quiet line, as a monitor source gives
+  auto card = testing_support::padded(recording(kTestData / "cards" / "003.wav"), 0.5, 0.8);
+  silence.insert(silence.end(), card.begin(), card.end());
+  SphinxRecognizer recognizer(ui.poster(), [silence] { return createSampleSource(silence, false); });
+  std::vector<std::string> decisions;
+  recognizer.setDecisionHandler([&](const Recognition& r) { decisions.push_back(r.phrase); });
+  recognizer.setPhraseList({"ten of clubs", "five five", "seven of clubs"});
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  ui.runUntil([&] { return !decisions.empty() && !decisions.back().empty(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ui.runAll();
+  EXPECT_EQ(decisions, std::vector<std::string>{"seven of clubs"});
+}
+
 TEST(Recognizer, NothingReachesAHandlerAfterStopOrDestruction) {
   UiQueue ui;
   auto card = recording(kTestData / "cards" / "001.wav");
