@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -31,6 +32,9 @@ const OptionSpec kThresholdOption = {"--threshold", "C", "reject results whose c
 const OptionSpec kProfileOption = {"--profile", "DIR", "the speaker profile folder; default ~/.config/orvanta/speaker"};
 const OptionSpec kDeviceOption = {"--device", "NAME", "the PulseAudio source; default: the default source"};
 const OptionSpec kSecondsOption = {"--seconds", "S", "how long to listen (listen) or record each phrase (train)"};
+
+// Silent takes of one phrase after which train goes on to the next.
+constexpr int kSilentTakes = 3;
 
 std::string percent(double confidence) {
   char text[16];
@@ -92,20 +96,32 @@ void reportUnpronounceable(const std::vector<std::string>& phrases) {
   for (const auto& phrase : phrases) std::cerr << "cannot be said, left out: \"" << phrase << "\"\n";
 }
 
+// What was heard in one recording, as one line.
+std::string resultLine(const speech::Recognition& result) {
+  if (result.phrase.empty()) return "rejected: nothing like a phrase was heard";
+  return (result.accepted ? "" : "rejected: ") + result.phrase + "\tconfidence " + percent(result.confidence) +
+         (result.runnerUp.empty() ? "" : "\trunner-up " + result.runnerUp) +
+         (result.byVoiceTemplate ? "\t(voice template)" : "");
+}
+
+// The recordings are the first argument and the arguments after it that name files; the
+// phrases start at the first argument that names none.
+std::size_t recordingCount(const Arguments& arguments) {
+  std::size_t count = 1;
+  while (count < arguments.positional.size() && std::filesystem::is_regular_file(arguments.positional[count])) ++count;
+  return count;
+}
+
 int recognize(const Arguments& arguments) {
   if (arguments.positional.empty()) return usageError("recognize needs a recording");
-  auto phrases = phrasesOf(arguments, 1);
+  const std::size_t recordings = recordingCount(arguments);
+  auto phrases = phrasesOf(arguments, recordings);
   if (!phrases) return 2;
   auto language = languageOf(arguments, *phrases);
   if (!language) return 2;
-  std::string error;
-  auto recording = speech::readRecording(arguments.positional[0], &error);
-  if (!recording) {
-    std::cerr << "orvanta-speech: " << error << '\n';
-    return 1;
-  }
   auto settings = settingsOf(arguments);
   if (!settings) return 2;
+  std::string error;
   auto decoder = speech::PhraseDecoder::create(*settings, *language, &error);
   if (!decoder) {
     std::cerr << "orvanta-speech: " << error << '\n';
@@ -115,16 +131,21 @@ int recognize(const Arguments& arguments) {
     std::cerr << "orvanta-speech: " << decoder->profileProblem() << "; recognizing without it\n";
   decoder->setPhrases(*phrases);
   reportUnpronounceable(decoder->unpronounceable());
-  auto result = decoder->recognize(*recording, true);
-  if (result.phrase.empty()) {
-    std::cout << "rejected: nothing like a phrase was heard\n";
-    return 0;
+  int status = 0;
+  for (std::size_t k = 0; k < recordings; ++k) {
+    const std::string& file = arguments.positional[k];
+    auto recording = speech::readRecording(file, &error);
+    if (!recording) {
+      std::cerr << "orvanta-speech: " << error << '\n';
+      status = 1;
+      continue;
+    }
+    // Each recording is heard as if it were the only one; with several, each line starts with
+    // the file's name.
+    decoder->decoder().restartNormalization();
+    std::cout << (recordings > 1 ? file + "\t" : "") << resultLine(decoder->recognize(*recording, true)) << std::endl;
   }
-  std::cout << (result.accepted ? "" : "rejected: ") << result.phrase << "\tconfidence "
-            << percent(result.confidence)
-            << (result.runnerUp.empty() ? "" : "\trunner-up " + result.runnerUp)
-            << (result.byVoiceTemplate ? "\t(voice template)" : "") << '\n';
-  return 0;
+  return status;
 }
 
 std::atomic<bool> interrupted{false};
@@ -229,13 +250,28 @@ int train(const Arguments& arguments) {
   std::vector<speech::TrainingRecording> recordings;
   for (const auto& phrase : *phrases) {
     std::cout << "Say: " << phrase << std::endl;
-    auto source = speech::createPulseCapture(arguments.option("--device").value_or(""));
-    auto audio = speech::recordFor(*source, seconds);
-    if (audio.empty()) {
-      std::cerr << "orvanta-speech: " << source->error() << '\n';
-      return 1;
+    // A take without speech is dropped and asked for again, a few times before moving on.
+    for (int tries = 1;; ++tries) {
+      auto source = speech::createPulseCapture(arguments.option("--device").value_or(""));
+      auto audio = speech::recordFor(*source, seconds);
+      if (audio.empty()) {
+        std::cerr << "orvanta-speech: " << source->error() << '\n';
+        return 1;
+      }
+      if (speech::holdsSpeech(audio)) {
+        recordings.push_back({phrase, std::move(audio)});
+        break;
+      }
+      if (tries == kSilentTakes) {
+        std::cout << "Heard nothing; left out: " << phrase << std::endl;
+        break;
+      }
+      std::cout << "Heard nothing; say it again: " << phrase << std::endl;
     }
-    recordings.push_back({phrase, std::move(audio)});
+  }
+  if (recordings.empty()) {
+    std::cerr << "orvanta-speech: heard nothing in any take; is the microphone on?\n";
+    return 1;
   }
   std::string error;
   auto profile = speech::trainSpeaker(recordings, *phrases, *language, settings, &error);
@@ -256,10 +292,12 @@ int train(const Arguments& arguments) {
 
 std::vector<Subcommand> recognitionCommands() {
   return {
-      {"recognize", "recognize [--language L] [--threshold C] FILE PHRASE...",
-       "Recognizes the recording FILE (WAV or another sound file, any rate) as one of the\n"
+      {"recognize", "recognize [--language L] [--threshold C] FILE... PHRASE...",
+       "Recognizes each recording FILE (WAV or another sound file, any rate) as one of the\n"
        "phrases. Prints the phrase, its confidence and the runner-up, or \"rejected: \" before\n"
-       "the best guess when its confidence is below the threshold.",
+       "the best guess when its confidence is below the threshold: one line per recording,\n"
+       "after its file name when there are several. The recordings are the first argument\n"
+       "and the arguments after it that name files; the phrases begin at the first that does not.",
        {kPhrasesOption, kLanguageOption, kThresholdOption, kProfileOption}, recognize},
       {"listen", "listen [--language L] [--device NAME] [--seconds S] PHRASE...",
        "Listens on the microphone and prints each phrase heard with its confidence and the\n"
@@ -269,7 +307,8 @@ std::vector<Subcommand> recognitionCommands() {
        listen},
       {"train", "train [--language L] [--seconds S] PHRASE...",
        "Adapts recognition to your voice: asks you to say each phrase (S seconds each,\n"
-       "default 3), then stores a speaker profile that later recognition uses.",
+       "default 3), then stores a speaker profile that later recognition uses. A take\n"
+       "without speech is asked for again; after three the phrase is left out.",
        {kPhrasesOption, kLanguageOption, kProfileOption, kDeviceOption, kSecondsOption}, train},
   };
 }

@@ -1,6 +1,7 @@
 // orvanta-speech recognize and the help of the recognition subcommands, run as a user would.
 
 #include "tests/speech/spoken_audio.h"
+#include "tests/support/pulse_server.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,21 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <sstream>
+#include <thread>
 
 namespace {
 
-struct Run {
+struct ToolRun {
   int status = -1;
   std::string output;
 };
 
 // The tool with these arguments; stdout and stderr together.
-Run runTool(std::vector<std::string> args) {
+ToolRun runTool(std::vector<std::string> args) {
   std::string command = ORVANTA_PROGRAM_DIR "/orvanta-speech";
   for (const auto& a : args) {
     command += " '";
@@ -26,7 +31,7 @@ Run runTool(std::vector<std::string> args) {
     command += "'";
   }
   command += " 2>&1";
-  Run run;
+  ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer;
@@ -79,6 +84,40 @@ TEST(RecognitionTool, PhrasesFromAFileAndPhrasesThatCannotBeSaid) {
   EXPECT_NE(run.output.find("five five\tconfidence"), std::string::npos) << run.output;
 }
 
+TEST(RecognitionTool, SeveralRecordingsGiveALineEachAfterTheFileName) {
+  testing_support::TempFolder folder;
+  const auto profile = (folder / "p").string(), notAudio = (folder / "notes.wav").string();
+  std::ofstream(notAudio) << "not audio";
+  auto run = runTool({"recognize", "--profile", profile, kCards + "004.wav", notAudio, kCards + "001.wav", "ten of clubs", "five five"});
+  EXPECT_EQ(run.status, 1) << run.output; // one recording could not be read
+  EXPECT_NE(run.output.find(kCards + "004.wav\tfive five\tconfidence "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(kCards + "001.wav\tten of clubs\tconfidence "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("notes.wav"), std::string::npos) << run.output;
+}
+
+TEST(RecognitionTool, EachOfSeveralRecordingsIsHeardAsIfAlone) {
+  testing_support::TempFolder folder;
+  std::ofstream phraseFile(folder / "phrases.txt");
+  for (const auto& phrase : testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv")) phraseFile << phrase << '\n';
+  phraseFile.close();
+  // What the decoder learned from one recording once changed how the next was heard.
+  std::vector<std::string> files;
+  for (const std::string phrase : {"复制", "全选", "下一项"}) {
+    files.push_back((folder / (std::to_string(files.size()) + ".wav")).string());
+    ASSERT_EQ(runTool({"wav", phrase, files.back()}).status, 0) << phrase;
+  }
+  const std::vector<std::string> common = {"recognize", "--profile", (folder / "p").string(), "--phrases", (folder / "phrases.txt").string()};
+  std::string alone;
+  for (const auto& file : files) {
+    auto args = common;
+    args.push_back(file);
+    alone += file + "\t" + runTool(args).output;
+  }
+  auto args = common;
+  args.insert(args.end(), files.begin(), files.end());
+  EXPECT_EQ(runTool(args).output, alone);
+}
+
 TEST(RecognitionTool, WrongCommandLinesAndFiles) {
   testing_support::TempFolder folder;
   std::ofstream(folder / "notes.wav") << "not audio";
@@ -112,6 +151,58 @@ TEST(RecognitionTool, WrongCommandLinesAndFiles) {
     EXPECT_EQ(run.status, c.status) << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
   }
+}
+
+// The lines of the output but the one that says how to stop listening.
+std::vector<std::string> linesBut(const std::string& output, const std::string& left) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (line != left) lines.push_back(line);
+  return lines;
+}
+
+TEST(RecognitionTool, ListenPrintsALineForEachUtteranceAndNothingBefore) {
+  testing_support::PulseServer server; // the tool inherits PULSE_SERVER; its monitor is the microphone
+  ASSERT_TRUE(server.running()) << server.error();
+  testing_support::TempFolder folder;
+  ToolRun run;
+  std::thread tool([&] {
+    run = runTool({"listen", "--profile", (folder / "p").string(), "--seconds", "9", "ten of clubs", "five five", "seven of clubs"});
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(3)); // a quiet line after the start
+  auto card = speech::readRecording(kCards + "003.wav").value_or(std::vector<int16_t>{});
+  EXPECT_TRUE(testing_support::playIntoSink(testing_support::padded(card, 0.3, 0.6), 16000));
+  tool.join();
+  EXPECT_EQ(run.status, 0) << run.output;
+  auto lines = linesBut(run.output, "listening; Ctrl-C ends");
+  ASSERT_EQ(lines.size(), 1u) << run.output;
+  EXPECT_EQ(lines[0].rfind("seven of clubs\tconfidence ", 0), 0u) << run.output;
+}
+
+TEST(RecognitionTool, TrainAsksAgainForATakeWithoutSpeech) {
+  testing_support::PulseServer server;
+  ASSERT_TRUE(server.running()) << server.error();
+  testing_support::TempFolder folder;
+  const auto profile = folder / "p";
+  auto silent = runTool({"train", "--profile", profile.string(), "--seconds", "0.3", "ten of clubs"});
+  EXPECT_EQ(silent.status, 1) << silent.output;
+  EXPECT_EQ(linesBut(silent.output, ""), (std::vector<std::string>{
+                                             "Say: ten of clubs", "Heard nothing; say it again: ten of clubs",
+                                             "Heard nothing; say it again: ten of clubs", "Heard nothing; left out: ten of clubs",
+                                             "orvanta-speech: heard nothing in any take; is the microphone on?"}));
+  EXPECT_FALSE(std::filesystem::exists(profile));
+
+  std::atomic<bool> trained{false};
+  std::thread speaker([&] {
+    auto card = speech::readRecording(kCards + "001.wav").value_or(std::vector<int16_t>{});
+    while (!trained && testing_support::playIntoSink(testing_support::padded(card, 0.2, 0.2), 16000)) {}
+  });
+  auto spoken = runTool({"train", "--profile", profile.string(), "--seconds", "3", "ten of clubs"});
+  trained = true;
+  speaker.join();
+  EXPECT_EQ(spoken.status, 0) << spoken.output;
+  EXPECT_NE(spoken.output.find("learned 1 voice templates"), std::string::npos) << spoken.output;
 }
 
 TEST(RecognitionTool, HelpNamesTheRecognitionCommands) {
