@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "speech/recognizer.h"
+#include "speech/speaker_profiles.h"
 #include "speech/synthesizer.h"
 #include "ui/application.h"
 
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
     // The conversation listens with a recognizer of its own: a second record stream on the same input.
     auto conversationRecognizer =
         speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
-    orvanta::OrvantaProgram program(toolkit, *synthesizer, *recognizer, *conversationRecognizer, services->services(),
-                                    platform::programFolder(), webHosts());
+    auto speakers = speech::createSpeakerProfiles();
+    orvanta::OrvantaProgram program(toolkit, {*synthesizer, *recognizer, *conversationRecognizer, *speakers},
+                                    services->services(), platform::programFolder(), webHosts());
     if (trace) traceDispatch(program);
     if (!program.start(platform::executableName())) return 0;
     if (trace) toolkit.post([] { std::printf("ready\n"); std::fflush(stdout); }); // runs once the window shows

@@ -4,27 +4,27 @@
 
 namespace orvanta {
 
-OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
-                               speech::Recognizer& conversationRecognizer, const platform::Services& services, const std::filesystem::path& programFolder,
-                               const WebHosts& hosts)
-    : programFolder_(programFolder), state_(synthesizer), main_(toolkit, state_, services, programFolder, hosts),
-      control_(main_, main_.tray(), toolkit.dialogs(), recognizer, state_.phrases,
+OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const platform::Services& services,
+                               const std::filesystem::path& programFolder, const WebHosts& hosts)
+    : programFolder_(programFolder), state_(speech.synthesizer), main_(toolkit, state_, services, programFolder, hosts),
+      control_(main_, main_.tray(), toolkit.dialogs(), speech.recognizer, state_.phrases,
                {std::string(MainWindow::idleIcon()), std::string(MainWindow::activeIcon())},
                [this] { main_.engineDownloadWindow().open(); }),
       typing_(main_, toolkit.dialogs(), services.clipboard, services.input, services.foreignWindows,
               [this] { return control_.isRunning(); }, [this] { control_.startControl(); }),
-      execution_(main_, main_, control_, typing_, services, synthesizer, toolkit.dialogs()),
+      execution_(main_, main_, control_, typing_, services, speech.synthesizer, toolkit.dialogs()),
       dispatch_(main_, state_.phrases, state_.library, control_, typing_, execution_),
       digitRange_(toolkit, main_.settings()),
       digits_(main_, digitRange_, toolkit.dialogs(), main_.settings(), programFolder, state_.library, state_.phrases),
-      training_(toolkit, recognizer, control_),
+      training_(toolkit, speech.recognizer, control_),
       editor_(toolkit, state_.library, services, [this] { return main_.digitDictationOn(); },
               [this] { reloadCommands(); }),
       customMenu_(toolkit, main_.settings()), readAloud_(toolkit, state_, main_.settings(), services.shell),
-      conversation_(toolkit, main_.settings(), synthesizer, conversationRecognizer),
+      conversation_(toolkit, main_.settings(), speech.synthesizer, speech.conversationRecognizer),
       capture_(toolkit, services.screen, services.clipboard, services.desktop),
       dictionary_(toolkit, dictionaryWindowDesign(hosts)), translation_(toolkit, translationWindowDesign(hosts)),
       history_(toolkit, historyWindowDesign(hosts)), weather_(toolkit, services.network, programFolder, hosts),
+      speakers_(toolkit, speech.speakers, [this] { control_.speakerChanged(); }),
       startOptions_(main_.settings(), services.desktop, toolkit.dialogs()),
       recording_(main_, services.recorder, services.desktop, toolkit.dialogs()), calendar_(toolkit, services.clock),
       help_(services.shell, toolkit.dialogs(), main_.settings()) {
@@ -53,7 +53,9 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthe
   execution_.setBuiltInWindow(22, weather_);
   execution_.setBuiltIn(16, [this] { main_.toggleNewsStrip(); });
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
-  recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
+  main_.on(MainControl::ChooseSpeaker, [this] { speakers_.open(); });
+  main_.on(MainControl::BackUpTraining, [this] { speakers_.open(); });
+  speech.recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
 }
 
 void OrvantaProgram::bindHelpMenu(ui::Dialogs& dialogs, platform::Shell& shell) {

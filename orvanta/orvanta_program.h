@@ -15,6 +15,7 @@
 #include "orvanta/tools/info/web_window.h"
 #include "orvanta/tools/read_aloud/read_aloud_window.h"
 #include "orvanta/tools/recording/recording.h"
+#include "orvanta/tools/speakers/speaker_window.h"
 #include "orvanta/tools/training/voice_training_window.h"
 #include "orvanta/tools/weather/weather_window.h"
 #include "orvanta/voice/command_execution.h"
@@ -29,13 +30,18 @@
 
 namespace orvanta {
 
+struct SpeechEngines {
+  speech::Synthesizer& synthesizer;
+  speech::Recognizer& recognizer;
+  speech::Recognizer& conversationRecognizer; // the conversation window's own, on the same input
+  speech::SpeakerProfiles& speakers;
+};
+
 class OrvantaProgram {
 public:
   // The information windows show the services of hosts.
-  OrvantaProgram(ui::Toolkit& toolkit, speech::Synthesizer& synthesizer, speech::Recognizer& recognizer,
-                 speech::Recognizer& conversationRecognizer,
-                 const platform::Services& services, const std::filesystem::path& programFolder,
-                 const WebHosts& hosts = {});
+  OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const platform::Services& services,
+                 const std::filesystem::path& programFolder, const WebHosts& hosts = {});
 
   // The start sequence; false when the program must end at once.
   // ownExecutable is the file name of the running program in the program folder.
@@ -74,6 +80,7 @@ private:
   WebWindow translation_;
   WebWindow history_;
   WeatherWindow weather_;
+  SpeakerWindow speakers_;
   StartOptions startOptions_;
   Recording recording_;
   CalendarWindow calendar_;

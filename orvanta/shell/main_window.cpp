@@ -38,7 +38,8 @@ struct MainWindow::Controls {
         demoSettings(w.menuItem("软件设置")), demoAddingCommands(w.menuItem("添加命令")),
         demoDemonstration(w.menuItem("效果演示")), updateCheck(w.menuItem("升级检测")), website(w.menuItem("官方网站")),
         feedback(w.menuItem("意见反馈")), dictionary(w.menuItem("在线词典")), translation(w.menuItem("英汉互译")),
-        historyToday(w.menuItem("回顾今日")), weather(w.menuItem("天气预报")), news(w.menuItem("在线新闻")) {
+        historyToday(w.menuItem("回顾今日")), weather(w.menuItem("天气预报")), news(w.menuItem("在线新闻")), chooseSpeaker(w.menuItem("选择用户")),
+        backUpTraining(w.menuItem("训练备份")) {
     for (std::string_view entry : settings::kCustomMenuPlaceholders) customEntries.push_back(&w.menuItem(entry));
   }
 
@@ -92,6 +93,8 @@ struct MainWindow::Controls {
   ui::MenuItem& historyToday;
   ui::MenuItem& weather;
   ui::MenuItem& news;
+  ui::MenuItem& chooseSpeaker;
+  ui::MenuItem& backUpTraining;
   std::vector<ui::MenuItem*> customEntries; // "我的菜单", in order
 };
 
@@ -311,6 +314,8 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::Translation: return c.translation;
     case MainControl::HistoryToday: return c.historyToday;
     case MainControl::Weather: return c.weather;
+    case MainControl::ChooseSpeaker: return c.chooseSpeaker;
+    case MainControl::BackUpTraining: return c.backUpTraining;
     }
     return c.startControl;
   };

@@ -47,6 +47,8 @@ enum class MainControl {
   Translation,
   HistoryToday,
   Weather,
+  ChooseSpeaker,
+  BackUpTraining,
 };
 
 class MainView {

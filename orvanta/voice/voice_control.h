@@ -39,6 +39,8 @@ public:
   void phraseListChanged();
   // A click on a language button: restarts a running or paused recognizer in that language.
   void switchLanguage(int language);
+  // Another speaker profile was chosen, or restored: a running or paused recognizer listens with it at once.
+  void speakerChanged() { switchLanguage(language()); }
 
   bool isPaused() const { return view_.stateText() == kStatePaused; }
   bool isRunning() const { return view_.stateText() == kStateRunning; }

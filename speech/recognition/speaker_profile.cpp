@@ -39,17 +39,23 @@ std::filesystem::path speakerProfileFile(const std::filesystem::path& folder) { 
 
 std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder, std::string* problem) {
   const auto file = folder / kFileName;
-  auto damaged = [&](const std::string& why) {
-    if (problem) *problem = "the speaker profile " + file.string() + " is damaged (" + why + ")";
-    return std::nullopt;
-  };
   if (problem) problem->clear();
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::nullopt;
   auto bytes = common::readWholeFile(file);
-  if (!bytes) return damaged("it cannot be read");
-  if (!std::string_view(*bytes).starts_with(kMagic)) return damaged("it is no speaker profile");
-  std::string_view in(*bytes);
+  std::string why = "it cannot be read";
+  auto profile = bytes ? parseSpeakerProfile(*bytes, why) : std::nullopt;
+  if (!profile && problem) *problem = "the speaker profile " + file.string() + " is damaged (" + why + ")";
+  return profile;
+}
+
+std::optional<SpeakerProfile> parseSpeakerProfile(std::string_view bytes, std::string& problem) {
+  auto damaged = [&](const char* why) {
+    problem = why;
+    return std::nullopt;
+  };
+  if (!bytes.starts_with(kMagic)) return damaged("it is no speaker profile");
+  std::string_view in(bytes);
   in.remove_prefix(kMagic.size());
   SpeakerProfile profile;
   uint32_t count = 0;

@@ -1,13 +1,14 @@
 #pragma once
 // What training learned about one speaker: the frequency warp that fits their voice to the
-// acoustic model, and a voice template for each phrase they recorded. Kept per user under
-// ~/.config/orvanta/speaker/.
+// acoustic model, and a voice template for each phrase they recorded. The recognizer reads the
+// chosen speaker's profile from ~/.config/orvanta/speaker/ (see speaker_profile_store.h).
 
 #include "speech/recognition/voice_templates.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace speech {
@@ -26,6 +27,9 @@ std::filesystem::path speakerProfileFile(const std::filesystem::path& folder);
 // Nullopt when the folder holds no profile or it cannot be read; `problem` then says what is
 // wrong with a profile file that is there (empty when there is none).
 std::optional<SpeakerProfile> loadSpeakerProfile(const std::filesystem::path& folder, std::string* problem = nullptr);
+// The profile in a profile file's bytes; nullopt, with what is wrong in `problem`, when they
+// hold none or a damaged one.
+std::optional<SpeakerProfile> parseSpeakerProfile(std::string_view bytes, std::string& problem);
 // False when the profile cannot be written; an old profile then stays as it was.
 bool saveSpeakerProfile(const std::filesystem::path& folder, const SpeakerProfile& profile);
 

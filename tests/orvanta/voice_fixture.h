@@ -6,6 +6,7 @@
 #include "orvanta/orvanta_program.h"
 #include "platform/fake/fake_services.h"
 #include "speech/fake/fake_recognizer.h"
+#include "speech/fake/fake_speaker_profiles.h"
 #include "speech/fake/fake_synthesizer.h"
 #include "tests/support/temp_folder.h"
 #include "ui/fake/fake_toolkit.h"
@@ -33,8 +34,9 @@ protected:
       ASSERT_EQ(library.open(folder / "命令库.vdb"), "");
       for (const auto& record : extra) ASSERT_TRUE(library.append(record));
     }
-    program = std::make_unique<orvanta::OrvantaProgram>(toolkit, synth, recognizer, conversationRecognizer,
-                                                        fakes.services(), folder.path());
+    program = std::make_unique<orvanta::OrvantaProgram>(
+        toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers}, fakes.services(),
+        folder.path());
     ASSERT_TRUE(program->start("Orvanta"));
   }
   void startControl() {
@@ -60,6 +62,7 @@ protected:
   speech::FakeSynthesizer synth;
   speech::FakeRecognizer recognizer;
   speech::FakeRecognizer conversationRecognizer; // the conversation window's own
+  speech::FakeSpeakerProfiles speakers;
   platform::FakeServices fakes;
   std::unique_ptr<orvanta::OrvantaProgram> program;
 };

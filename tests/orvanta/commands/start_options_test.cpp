@@ -113,8 +113,9 @@ class RunningProgramTest : public testing_support::VoiceTest {};
 
 TEST_F(RunningProgramTest, TheEntryStartsTheExecutableThatRuns) {
   fakes.processes.names = {"orvanta-9"};
-  program = std::make_unique<orvanta::OrvantaProgram>(toolkit, synth, recognizer, conversationRecognizer, fakes.services(),
-                                                      folder.path());
+  program = std::make_unique<orvanta::OrvantaProgram>(
+      toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers}, fakes.services(),
+      folder.path());
   ASSERT_TRUE(program->start("orvanta-9"));
   program->startOptions().startWithSessionClicked(true);
   ASSERT_TRUE(fakes.desktop.autostart.contains("Orvanta"));

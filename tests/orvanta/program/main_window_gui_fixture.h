@@ -4,6 +4,7 @@
 #include "orvanta/orvanta_program.h"
 #include "platform/fake/fake_services.h"
 #include "speech/fake/fake_recognizer.h"
+#include "speech/fake/fake_speaker_profiles.h"
 #include "speech/fake/fake_synthesizer.h"
 #include "tests/gui/gui_test.h"
 #include "tests/support/temp_folder.h"
@@ -21,8 +22,9 @@ protected:
                                folder / std::string(orvanta::kLibrarySeedFileName));
     fakes.processes.names = {"Orvanta"};
     synth.installed = {std::string(speech::kMandarinVoice)};
-    program = std::make_unique<orvanta::OrvantaProgram>(*toolkit, synth, recognizer, conversationRecognizer,
-                                                        fakes.services(), folder.path(), hosts);
+    program = std::make_unique<orvanta::OrvantaProgram>(
+        *toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers}, fakes.services(),
+        folder.path(), hosts);
     ASSERT_TRUE(program->start("Orvanta"));
     settle();
   }
@@ -37,6 +39,7 @@ protected:
   speech::FakeSynthesizer synth;
   speech::FakeRecognizer recognizer;
   speech::FakeRecognizer conversationRecognizer; // the conversation window's own
+  speech::FakeSpeakerProfiles speakers;
   platform::FakeServices fakes;
   orvanta::WebHosts hosts; // a test may set them before SetUp
   std::unique_ptr<orvanta::OrvantaProgram> program;
