@@ -13,7 +13,18 @@ struct Rect {
   int width = 0;
   int height = 0;
   bool operator==(const Rect&) const = default;
+  bool isEmpty() const { return width <= 0 || height <= 0; }
 };
+
+// The smallest rectangle holding both; an empty one adds nothing.
+inline Rect united(const Rect& a, const Rect& b) {
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  const int left = a.left < b.left ? a.left : b.left, top = a.top < b.top ? a.top : b.top;
+  const int right = a.left + a.width > b.left + b.width ? a.left + a.width : b.left + b.width;
+  const int bottom = a.top + a.height > b.top + b.height ? a.top + a.height : b.top + b.height;
+  return {left, top, right - left, bottom - top};
+}
 
 enum class ControlKind {
   Label,            // static text

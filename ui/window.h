@@ -6,6 +6,7 @@
 #include "ui/menu.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,6 +83,16 @@ public:
     drawing_ = std::move(drawing);
     changed(Aspect::Drawing);
   }
+  // The same, for a drawing that looks like the one before outside `area`: only the area is
+  // painted again, which keeps a full-screen drawing fast when a small part of it moves.
+  void setDrawing(DrawList drawing, Rect area) {
+    drawing_ = std::move(drawing);
+    changedArea_ = area;
+    changed(Aspect::Drawing);
+    changedArea_.reset();
+  }
+  // While the peers hear of a drawing set with an area: that area.
+  const std::optional<Rect>& changedArea() const { return changedArea_; }
   // Paints again soon, raising Paint first: a handler may set the drawing at the last moment.
   void repaint() { changed(Aspect::Drawing); }
 
@@ -166,6 +177,7 @@ private:
   std::string shape_;
   int shapeKey_ = 0;
   DrawList drawing_;
+  std::optional<Rect> changedArea_;
   Pointer pointer_;
   bool mouseCaptured_ = false;
   std::unique_ptr<Peer> ownedPeer_; // last: goes first, while the controls it mirrors still exist

@@ -84,6 +84,10 @@ void Canvas::repaint() {
   if (!painting_) Refresh();
 }
 
+void Canvas::repaint(const Rect& area) {
+  if (!painting_) RefreshRect(wxRect(area.left, area.top, area.width, area.height));
+}
+
 void Canvas::reportTo(Element& element) {
   painted_ = &element;
   auto report = [&](const wxEventTypeTag<wxMouseEvent>& type, Event event, bool withButton) {

@@ -29,6 +29,8 @@ public:
   // Paints the drawing again soon. Asked while the Paint handler runs (it set a new drawing), it
   // does nothing: that paint shows the new drawing already.
   void repaint();
+  // Paints this part again soon: the rest shows what it showed.
+  void repaint(const Rect& area);
   // What a paint shows, drawn on any device context of the canvas's size.
   void render(wxDC& dc);
   // A transparent label over the picture: the canvas paints its text in the widget's font and

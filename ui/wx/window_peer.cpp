@@ -234,7 +234,12 @@ void WindowPeer::update(Aspect aspect) {
   }
   case Aspect::Icon: frame_->SetIcon(decodeIcon(model_.icon())); break;
   case Aspect::Shape: showShape(); break;
-  case Aspect::Drawing: client_->repaint(); break;
+  case Aspect::Drawing:
+    if (const auto& area = model_.changedArea())
+      client_->repaint(*area);
+    else
+      client_->repaint();
+    break;
   case Aspect::Front: frame_->Raise(); break;
   case Aspect::Pointer: showPointer(); break;
   case Aspect::MouseCapture:

@@ -44,6 +44,18 @@ ui::DrawList overlayDrawing(const ui::PictureHandle& frozen, Point frozenAt, con
   return drawing;
 }
 
+ui::Rect overlayMarksArea(const Selection& selection, int screenWidth, std::optional<Point> tipPointer) {
+  const Selection n = selection.normalised();
+  // The handles reach 2 pixels past the frame; a pixel more for rounding.
+  ui::Rect area{n.left - 3, n.top - 3, n.width() + 6, n.height() + 6};
+  if (tipPointer) {
+    const Point at = tipPlace(tipPointer->x, tipPointer->y, screenWidth);
+    // The frame, and lines as wide as "(-1920,-1080)" in the tip's font.
+    area = ui::united(area, {at.x - 3, at.y - 3, 110, 78});
+  }
+  return area;
+}
+
 ui::DrawList panelDrawing(int width, int red, int green, int blue, CaptureState state) {
   struct Hint {
     const char* text;

@@ -21,6 +21,8 @@ enum class CaptureState { None, Dragging, Selected };
 ui::DrawList frozenDrawing(const ui::PictureHandle& frozen, Point frozenAt);
 ui::DrawList overlayDrawing(const ui::PictureHandle& frozen, Point frozenAt, const Selection& selection,
                             const CaptureColours& colours, int screenWidth, std::optional<Point> tipPointer);
+// Where overlayDrawing draws over the frozen picture: what a change of it paints again.
+ui::Rect overlayMarksArea(const Selection& selection, int screenWidth, std::optional<Point> tipPointer);
 
 // The panel's text, drawn over its background picture in a panel `width` pixels wide.
 ui::DrawList panelDrawing(int width, int red, int green, int blue, CaptureState state);

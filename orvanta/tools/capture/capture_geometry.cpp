@@ -79,6 +79,12 @@ std::string pixelColourLine(int red, int green, int blue) {
   return "·当前像素RGB(" + threeWide(red) + "," + threeWide(green) + "," + threeWide(blue) + ")";
 }
 
+PixelColour pixelColour(const common::RgbImage& picture, int x, int y) {
+  if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return {};
+  const auto at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3;
+  return {picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]};
+}
+
 int dodgedPanelLeft(int pointerX, int screenWidth, int panelWidth) {
   return pointerX < screenWidth / 2.0 ? screenWidth - panelWidth - 8 : 8;
 }

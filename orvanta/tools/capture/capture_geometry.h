@@ -3,6 +3,8 @@
 // around it and what a point hits, where the position tip and the info panel go, and the texts
 // they show.
 
+#include "common/rgb_image.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -52,6 +54,12 @@ std::vector<std::string> tipLines(const Selection& normalised, int pointerX, int
 
 // "·当前像素RGB(255,  0, 12)": each part right-aligned in three characters.
 std::string pixelColourLine(int red, int green, int blue);
+
+struct PixelColour {
+  int red = 0, green = 0, blue = 0;
+};
+// The colour of the picture's pixel at x, y; black outside the picture.
+PixelColour pixelColour(const common::RgbImage& picture, int x, int y);
 // The info panel's left edge once the pointer is at x: on the half of the screen the pointer is
 // not on.
 int dodgedPanelLeft(int pointerX, int screenWidth, int panelWidth);

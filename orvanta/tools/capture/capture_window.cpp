@@ -207,7 +207,7 @@ void CaptureWindow::clear() {
   zoneLatched_ = false;
   zone_ = Zone::None;
   selection_ = {-1, -1, -1, -1};
-  window_->setDrawing(frozenDrawing(frozenPicture_, {-screen_.left, -screen_.top}));
+  window_->setDrawing(frozenDrawing(frozenPicture_, {-screen_.left, -screen_.top}), std::exchange(shownMarks_, {}));
   showCaptureCursor();
   if (!std::exchange(selected_, false)) window_->close();
 }
@@ -215,22 +215,16 @@ void CaptureWindow::clear() {
 void CaptureWindow::redraw() {
   std::optional<Point> tip;
   if (dragging_ && !overPanel(pointerX_, pointerY_)) tip = Point{pointerX_, pointerY_};
-  window_->setDrawing(
-      overlayDrawing(frozenPicture_, {-screen_.left, -screen_.top}, selection_, colours_, screen_.width, tip));
+  const ui::Rect marks = overlayMarksArea(selection_, screen_.width, tip);
+  window_->setDrawing(overlayDrawing(frozenPicture_, {-screen_.left, -screen_.top}, selection_, colours_, screen_.width, tip),
+                      ui::united(marks, std::exchange(shownMarks_, marks)));
 }
 
 // The colour under the pointer comes from the frozen picture: the screen itself now shows the
 // overlay.
 void CaptureWindow::repaintPanel(int x, int y) {
-  const int px = x + screen_.left, py = y + screen_.top;
-  int red = 0, green = 0, blue = 0;
-  if (px >= 0 && py >= 0 && px < frozen_->width && py < frozen_->height) {
-    const auto at = (static_cast<size_t>(py) * static_cast<size_t>(frozen_->width) + static_cast<size_t>(px)) * 3;
-    red = frozen_->pixels[at];
-    green = frozen_->pixels[at + 1];
-    blue = frozen_->pixels[at + 2];
-  }
-  panel_->setDrawing(panelDrawing(panel_->rect().width, red, green, blue, state()));
+  const PixelColour colour = pixelColour(*frozen_, x + screen_.left, y + screen_.top);
+  panel_->setDrawing(panelDrawing(panel_->rect().width, colour.red, colour.green, colour.blue, state()));
 }
 
 void CaptureWindow::dodgePanel(int x) {

@@ -56,6 +56,7 @@ private:
   const common::RgbImage* frozen_ = nullptr;
   ui::PictureHandle frozenPicture_;
   ui::Rect screen_;
+  ui::Rect shownMarks_; // where the frame, handles and tip are drawn now
   std::optional<common::RgbImage> taken_;
   bool selected_ = false;
   bool dragging_ = false;
