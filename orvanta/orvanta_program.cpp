@@ -32,23 +32,16 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const
   main_.on(MainControl::VoiceTraining, [this] { training_.open(); });
   main_.on(MainControl::EditCommands, [this] { editor_.open(); });
   main_.on(MainControl::CustomMenus, [this] { customMenu_.open(); });
-  main_.on(MainControl::ReadAloud, [this] { readAloud_.open(); });
-  execution_.setBuiltInWindow(13, readAloud_);
-  main_.on(MainControl::Conversation, [this] { conversation_.open(); });
-  execution_.setBuiltInWindow(14, conversation_);
-  main_.on(MainControl::ScreenCapture, [this] { capture_.open(); });
-  execution_.setBuiltInWindow(12, capture_);
+  bindWindow(MainControl::ReadAloud, readAloud_, 13);
+  bindWindow(MainControl::Conversation, conversation_, 14);
+  bindWindow(MainControl::ScreenCapture, capture_, 12);
   main_.on(MainControl::Recording, [this] { recording_.toggle(); });
   for (int k : {19, 20}) execution_.setBuiltIn(k, [this] { recording_.toggle(); });
-  main_.on(MainControl::Calendar, [this] { calendar_.open(); });
-  execution_.setBuiltInWindow(23, calendar_);
+  bindWindow(MainControl::Calendar, calendar_, 23);
   bindHelpMenu(toolkit.dialogs(), services.shell);
-  main_.on(MainControl::Dictionary, [this] { dictionary_.open(); });
-  execution_.setBuiltInWindow(15, dictionary_);
-  main_.on(MainControl::HistoryToday, [this] { history_.open(); });
-  execution_.setBuiltInWindow(18, history_);
-  main_.on(MainControl::Translation, [this] { translation_.open(); });
-  execution_.setBuiltInWindow(21, translation_);
+  bindWindow(MainControl::Dictionary, dictionary_, 15);
+  bindWindow(MainControl::HistoryToday, history_, 18);
+  bindWindow(MainControl::Translation, translation_, 21);
   main_.on(MainControl::Weather, [this] { weather_.openWhenOnline(); });
   execution_.setBuiltInWindow(22, weather_);
   execution_.setBuiltIn(16, [this] { main_.toggleNewsStrip(); });
@@ -56,6 +49,11 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const
   main_.on(MainControl::ChooseSpeaker, [this] { speakers_.open(); });
   main_.on(MainControl::BackUpTraining, [this] { speakers_.open(); });
   speech.recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
+}
+
+void OrvantaProgram::bindWindow(MainControl item, ToolWindow& window, int builtIn) {
+  main_.on(item, [&window] { window.open(); });
+  execution_.setBuiltInWindow(builtIn, window);
 }
 
 void OrvantaProgram::bindHelpMenu(ui::Dialogs& dialogs, platform::Shell& shell) {

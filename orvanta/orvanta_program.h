@@ -59,6 +59,8 @@ public:
 private:
   // After the library was edited: the command list and what the recognizer listens for.
   void reloadCommands();
+  // The menu item and the built-in command builtIn both open the window.
+  void bindWindow(MainControl item, ToolWindow& window, int builtIn);
   void bindHelpMenu(ui::Dialogs& dialogs, platform::Shell& shell);
 
   std::filesystem::path programFolder_;

@@ -69,6 +69,10 @@ bool SpeakerProfileStore::exists(const std::string& name) const {
 
 std::vector<std::string> SpeakerProfileStore::names() {
   settle();
+  return listed();
+}
+
+std::vector<std::string> SpeakerProfileStore::listed() const {
   std::vector<std::string> found;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(speakers_, error)) {
@@ -103,15 +107,9 @@ bool SpeakerProfileStore::settle() {
     return false; // something else is in the way: leave it
   }
   // No profile chosen: the first there is, else a new one.
-  std::string first;
-  for (const auto& entry : fs::directory_iterator(speakers_, error)) {
-    const std::string name = entry.path().filename().string();
-    if (exists(name) && (first.empty() || name < first)) first = name;
-  }
-  if (first.empty()) {
-    first = kDefaultName;
-    fs::create_directory(speakers_ / first, error);
-  }
+  const std::vector<std::string> profiles = listed();
+  const std::string first = profiles.empty() ? std::string(kDefaultName) : profiles.front();
+  if (profiles.empty()) fs::create_directory(speakers_ / first, error);
   return choose(first) == ProfileProblem::none;
 }
 

@@ -24,6 +24,8 @@ private:
   // Makes the layout whole: a speakers folder, and the link pointing at one of its profiles.
   bool settle();
   bool exists(const std::string& name) const;
+  // The profiles' names, sorted, as the folder holds them now.
+  std::vector<std::string> listed() const;
 
   std::filesystem::path speakers_;
   std::filesystem::path link_;
