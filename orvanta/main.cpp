@@ -15,9 +15,9 @@
 namespace {
 
 // With --trace the program prints "ready" once its window shows, then every recognized phrase
-// with what it added to the log and the control state after it, for scripts and end-to-end
-// tests that watch the program work.
-void traceDispatch(orvanta::OrvantaProgram& program) {
+// with what it added to the log and the control state after it, and every answer of the
+// conversation with what it answers, for scripts and end-to-end tests that watch the program work.
+void traceProgram(orvanta::OrvantaProgram& program) {
   program.dispatch().setObserver([&program, logged = program.mainWindow().logText().size()](
                                      const std::string& phrase) mutable {
     const std::string& log = program.mainWindow().logText();
@@ -26,6 +26,10 @@ void traceDispatch(orvanta::OrvantaProgram& program) {
     while (!added.empty() && (added.back() == '\n' || added.back() == '\r')) added.pop_back();
     std::printf("heard\t%s\tlog\t%s\tstate\t%s\n", phrase.c_str(), added.c_str(),
                 program.mainWindow().stateText().c_str());
+    std::fflush(stdout);
+  });
+  program.conversation().setObserver([](const std::string& heard, const std::string& answer) {
+    std::printf("answered\t%s\tanswer\t%s\n", heard.c_str(), answer.c_str());
     std::fflush(stdout);
   });
 }
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
     auto speakers = speech::createSpeakerProfiles();
     orvanta::OrvantaProgram program(toolkit, {*synthesizer, *recognizer, *conversationRecognizer, *speakers},
                                     services->services(), platform::programFolder(), webHosts());
-    if (trace) traceDispatch(program);
+    if (trace) traceProgram(program);
     if (!program.start(platform::executableName())) return 0;
     if (trace) toolkit.post([] { std::printf("ready\n"); std::fflush(stdout); }); // runs once the window shows
     return toolkit.run();

@@ -55,6 +55,7 @@ public:
   Dispatch& dispatch() { return dispatch_; }
   CommandEditorWindow& commandEditor() { return editor_; }
   StartOptions& startOptions() { return startOptions_; }
+  ConversationWindow& conversation() { return conversation_; }
 
 private:
   // After the library was edited: the command list and what the recognizer listens for.

@@ -80,6 +80,7 @@ void ConversationWindow::answer(ui::Window& w, const std::string& heard) {
   heardBox(w).setTextColour(colour);
   answerBox(w).setTextColour(colour);
   if (!answerBox(w).text().empty()) synthesizer_.speak(answerBox(w).text());
+  if (observer_) observer_(heard, answerBox(w).text());
 }
 
 void ConversationWindow::toggleWidth(ui::Window& w) {

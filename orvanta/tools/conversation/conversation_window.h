@@ -12,6 +12,7 @@
 #include "speech/synthesizer.h"
 #include "ui/toolkit.h"
 
+#include <functional>
 #include <memory>
 
 namespace orvanta {
@@ -23,6 +24,11 @@ public:
 
   // Not modal.
   void open() override;
+
+  // Told of every answer once it is shown, with the text it answers (the program's trace).
+  void setObserver(std::function<void(const std::string& heard, const std::string& answer)> observer) {
+    observer_ = std::move(observer);
+  }
 
 private:
   std::unique_ptr<ui::Window> build();
@@ -43,6 +49,7 @@ private:
   std::vector<ConversationPair> pairs_;
   std::string defaultAnswer_;
   std::unique_ptr<ui::Window> window_;
+  std::function<void(const std::string& heard, const std::string& answer)> observer_;
 };
 
 } // namespace orvanta

@@ -8,7 +8,9 @@
 #include "speech/synthesis/espeak_synthesizer.h"
 #include "tests/support/pulse_server.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -47,6 +49,43 @@ std::vector<int16_t> withoutSilence(const std::vector<int16_t>& samples) {
   return {samples.begin() + static_cast<std::ptrdiff_t>(first), samples.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
+bool isHeardLine(const std::string& text) { return text.starts_with("heard\t"); }
+
+Heard heardOf(const ChildProcess::Line& line) {
+  auto fields = tabFields(line.text); // heard, phrase, log, logged, state, state
+  fields.resize(6);
+  return Heard{fields[1], fields[3], fields[5], line.arrived};
+}
+
+// The caption a top-level window was given (_NET_WM_NAME), empty when it has none.
+std::string captionOf(Display* display, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string caption;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
+      data)
+    caption.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  return caption;
+}
+
+// The first shown window at or below `parent` with that caption; 0 when there is none.
+Window shownWindow(Display* display, Window parent, const std::string& caption) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, parent, &attributes) || attributes.map_state != IsViewable) return 0;
+  if (captionOf(display, parent) == caption) return parent;
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int k = 0; k < count && !found; ++k) found = shownWindow(display, children[k], caption);
+  if (children) XFree(children);
+  return found;
+}
+
 } // namespace
 
 OrvantaSandbox::OrvantaSandbox(const SandboxOptions& options) : root_(temp_.path()) {
@@ -62,6 +101,13 @@ OrvantaSandbox::OrvantaSandbox(const SandboxOptions& options) : root_(temp_.path
   if (error) {
     problem_ = "cannot copy " + options.librarySeed.string() + ": " + error.message();
     return;
+  }
+  if (!options.settings.empty()) {
+    fs::copy_file(options.settings, programFolder() / options.settings.filename(), error);
+    if (error) {
+      problem_ = "cannot copy " + options.settings.string() + ": " + error.message();
+      return;
+    }
   }
   fs::path libraryFile = programFolder() / std::string(orvanta::kLibraryFileName);
   problem_ = orvanta::createLibraryFromSeed(libraryFile, seed);
@@ -125,11 +171,26 @@ bool RunningOrvanta::waitUntilReady(std::chrono::milliseconds limit) {
 }
 
 std::optional<Heard> RunningOrvanta::nextHeard(std::size_t& mark, std::chrono::milliseconds limit) {
-  auto line = process_.waitForLine(mark, [](const std::string& text) { return text.starts_with("heard\t"); }, limit);
+  auto line = process_.waitForLine(mark, isHeardLine, limit);
   if (!line) return std::nullopt;
-  auto fields = tabFields(line->text); // heard, phrase, log, logged, state, state
-  fields.resize(6);
-  return Heard{fields[1], fields[3], fields[5], line->arrived};
+  return heardOf(*line);
+}
+
+std::optional<Answered> RunningOrvanta::nextAnswer(std::size_t& mark, std::chrono::milliseconds limit) {
+  auto line =
+      process_.waitForLine(mark, [](const std::string& text) { return text.starts_with("answered\t"); }, limit);
+  if (!line) return std::nullopt;
+  auto fields = tabFields(line->text); // answered, heard, answer, answer
+  fields.resize(4);
+  return Answered{fields[1], fields[3], line->arrived};
+}
+
+std::vector<Heard> RunningOrvanta::heardSince(std::size_t mark) const {
+  auto lines = process_.lines();
+  std::vector<Heard> heard;
+  for (std::size_t k = mark; k < lines.size(); ++k)
+    if (isHeardLine(lines[k].text)) heard.push_back(heardOf(lines[k]));
+  return heard;
 }
 
 long RunningOrvanta::residentKilobytes() const {
@@ -234,6 +295,31 @@ HeldDisplay::HeldDisplay() {
     display_ = XOpenDisplay(nullptr);
     if (!display_) std::this_thread::sleep_for(20ms);
   }
+}
+
+bool HeldDisplay::click(const std::string& caption, int x, int y, std::chrono::milliseconds limit) {
+  if (!display_) return false;
+  Window root = DefaultRootWindow(display_);
+  auto deadline = ChildProcess::Clock::now() + limit;
+  Window window = 0;
+  while (!(window = shownWindow(display_, root, caption))) {
+    if (ChildProcess::Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  std::this_thread::sleep_for(300ms); // painted and taking input
+  Window child = 0;
+  int rootX = 0, rootY = 0;
+  XTranslateCoordinates(display_, window, root, x, y, &rootX, &rootY, &child);
+  // At a hand's pace: the toolkit sees the pointer arrive before the press and the release.
+  auto act = [this](auto event) {
+    event();
+    XFlush(display_);
+    std::this_thread::sleep_for(50ms);
+  };
+  act([&] { XTestFakeMotionEvent(display_, -1, rootX, rootY, 0); });
+  act([&] { XTestFakeButtonEvent(display_, 1, True, 0); });
+  act([&] { XTestFakeButtonEvent(display_, 1, False, 0); });
+  return true;
 }
 
 HeldDisplay::~HeldDisplay() {

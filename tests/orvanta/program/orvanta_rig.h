@@ -33,6 +33,7 @@ struct SandboxOptions {
   std::filesystem::path orvanta;     // the built Orvanta binary
   std::filesystem::path librarySeed; // the shipped 命令库种子.tsv
   bool autoControl = true;
+  std::filesystem::path settings = {}; // a 参数.ini to start from; none when empty
 };
 
 class OrvantaSandbox {
@@ -69,6 +70,13 @@ struct Heard {
   ChildProcess::Clock::time_point saidFrom, saidUntil;
 };
 
+// One answer of the conversation window as Orvanta's trace reports it.
+struct Answered {
+  std::string heard;  // what it answers: a question, or empty for the greeting
+  std::string answer; // what the window shows and speaks
+  ChildProcess::Clock::time_point arrived;
+};
+
 // Orvanta started with --trace from a sandbox.
 class RunningOrvanta {
 public:
@@ -81,6 +89,10 @@ public:
   std::optional<ChildProcess::Clock::time_point> readyAt() const { return readyAt_; }
   // The next phrase recognized after the mark, waiting up to `limit`.
   std::optional<Heard> nextHeard(std::size_t& mark, std::chrono::milliseconds limit);
+  // The next answer of the conversation window after the mark, waiting up to `limit`.
+  std::optional<Answered> nextAnswer(std::size_t& mark, std::chrono::milliseconds limit);
+  // Every phrase recognized after the mark up to now.
+  std::vector<Heard> heardSince(std::size_t mark) const;
   ChildProcess& process() { return process_; }
   // The program's resident memory in kB (VmRSS), 0 when it cannot be read.
   long residentKilobytes() const;
@@ -155,6 +167,9 @@ public:
   HeldDisplay(const HeldDisplay&) = delete;
   HeldDisplay& operator=(const HeldDisplay&) = delete;
   bool open() const { return display_ != nullptr; }
+  // Clicks with XTest at (x, y) of the client area of the shown top-level window with this
+  // caption, waiting up to `limit` for it to show; false when it never did.
+  bool click(const std::string& caption, int x, int y, std::chrono::milliseconds limit);
 
 private:
   _XDisplay* display_ = nullptr;

@@ -6,8 +6,7 @@
 // Synthetic speech is not always recognized: a phrase is said again (at another rate) when
 // Orvanta heard something else or nothing. The phrases used are ones it hears reliably.
 
-#include "tests/orvanta/program/orvanta_rig.h"
-#include "tests/support/pulse_server.h"
+#include "tests/orvanta/program/program_by_voice.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -36,17 +35,11 @@ std::string fileText(const std::filesystem::path& file) {
   return text.str();
 }
 
-class OrvantaByVoice : public ::testing::Test {
+class OrvantaByVoice : public testing_support::ProgramByVoice {
 protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    ASSERT_TRUE(display.open()) << "cannot connect to the display";
-    ASSERT_TRUE(pulse.running()) << pulse.error();
-    ASSERT_EQ(sandbox.problem(), "");
-    orvanta = std::make_unique<testing_support::RunningOrvanta>(sandbox);
-    ASSERT_TRUE(orvanta->process().started()) << "cannot start " << sandbox.orvanta();
-    voice = std::make_unique<testing_support::SinkVoice>(); // gets the sink going meanwhile
-    ASSERT_TRUE(orvanta->waitUntilReady(20s)) << "Orvanta did not show its window:\n" << orvanta->errorTail();
+    ProgramByVoice::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // The window comes after Orvanta's, so that nothing Orvanta shows takes the focus from it.
     window = std::make_unique<testing_support::KeyEchoWindow>(KEY_ECHO_WINDOW);
     ASSERT_TRUE(window->waitUntilFocused(10s)) << "the test window did not get the focus:\n" << window->transcript();
@@ -71,11 +64,6 @@ protected:
     return *heard;
   }
 
-  testing_support::HeldDisplay display;
-  testing_support::PulseServer pulse;
-  testing_support::OrvantaSandbox sandbox{{ORVANTA_BINARY, LIBRARY_SEED, true}};
-  std::unique_ptr<testing_support::SinkVoice> voice;
-  std::unique_ptr<testing_support::RunningOrvanta> orvanta;
   std::unique_ptr<testing_support::KeyEchoWindow> window;
   std::vector<std::string> misheard;
 };
