@@ -8,14 +8,11 @@
 // Runs on $DISPLAY, or on an Xvfb of its own when there is none. Prints figures; arguments
 // are ignored.
 
+#include "bench/orvanta/program_bench.h"
 #include "tests/orvanta/program/orvanta_rig.h"
 #include "tests/support/pulse_server.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +20,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testing_support::ChildProcess;
+using namespace program_bench;
 
 constexpr int kUtterances = 20;
 constexpr int kStarts = 5;
@@ -34,35 +31,6 @@ struct KeyCommand {
 };
 // Key commands the recognizer hears reliably from the synthetic voice; harmless in the window.
 constexpr KeyCommand kCommands[] = {{"复制", "c"}, {"向下翻页", "Page_Down"}, {"剪切", "x"}};
-
-double milliseconds(ChildProcess::Clock::duration span) {
-  return std::chrono::duration<double, std::milli>(span).count();
-}
-
-// The value at or below which the fraction `share` of the sorted values lie (nearest rank).
-double quantile(std::vector<double> values, double share) {
-  if (values.empty()) return NAN;
-  std::sort(values.begin(), values.end());
-  auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
-  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-void printFigures(const char* what, const std::vector<double>& values, const char* unit) {
-  std::printf("  %-34s n=%-3zu p50 %7.1f  p95 %7.1f  max %7.1f %s\n", what, values.size(), quantile(values, 0.5),
-              quantile(values, 0.95), quantile(values, 1.0), unit);
-}
-
-// An Xvfb of our own when no display is given; it answers once it has printed its number.
-std::unique_ptr<ChildProcess> displayIfMissing() {
-  if (std::getenv("DISPLAY")) return nullptr;
-  auto server = std::make_unique<ChildProcess>(std::vector<std::string>{
-      "Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
-  std::size_t mark = 0;
-  auto number = server->waitForLine(mark, [](const std::string&) { return true; }, 20s);
-  if (!number) return nullptr;
-  setenv("DISPLAY", (":" + number->text).c_str(), 1);
-  return server;
-}
 
 void measureColdStart(bool autoControl) {
   std::vector<double> startMs, residentMb;
@@ -123,9 +91,7 @@ void measureLatency() {
   }
   std::printf("end of speech to action, %d utterances of %zu key commands:\n", kUtterances, std::size(kCommands));
   printFigures("end of speech -> key in window", toKey, "ms");
-  std::printf("  not recognized or no key: %zu", misses.size());
-  for (const auto& miss : misses) std::printf("; %s", miss.c_str());
-  std::printf("\n");
+  printMisses("not recognized or no key", misses);
 }
 
 } // namespace

@@ -196,6 +196,18 @@ std::vector<int16_t> MonitorRecorder::stop() {
   return samples();
 }
 
+bool MonitorRecorder::waitUntilQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit,
+                                     int level) const {
+  const auto window = static_cast<std::size_t>(rate_ * quiet.count() / 1000);
+  auto deadline = Clock::now() + limit;
+  while (Clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+    std::lock_guard lock(mutex_);
+    if (samples_.size() >= window && peakLevel(samples_, samples_.size() - window, samples_.size()) <= level) return true;
+  }
+  return false;
+}
+
 std::vector<int16_t> recordMonitor(double seconds, int rate) {
   MonitorRecorder recorder(rate);
   if (!recorder.recording()) return {};

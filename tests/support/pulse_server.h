@@ -10,6 +10,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -67,6 +68,9 @@ public:
   std::size_t sampleCount() const;
   std::vector<int16_t> samples() const;
   std::vector<int16_t> stop();
+  // Waits until no sample of the last `quiet` went above `level`; false when the monitor still
+  // sounds after `limit`.
+  bool waitUntilQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit, int level = 200) const;
 
 private:
   void run(void* stream);

@@ -19,67 +19,47 @@ using testing_support::MonitorRecorder;
 constexpr const char* kQuestion = "你是谁";
 constexpr const char* kAnswer = "我是你的电脑，也是你的语音助手。";
 constexpr const char* kDefaultAnswer = "对不起，我没听懂，请再说一遍。";
-// The centre of "开始对话" in the window's client area.
-constexpr int kStartX = 70, kStartY = 228;
 // The monitor of a sink nothing plays into is 0; speech peaks in the thousands.
-constexpr int kQuiet = 200;
-
-// Waits until the sink has been quiet for `quiet`; false when it still sounds after `limit`.
-bool waitForQuiet(const MonitorRecorder& speaker, std::chrono::milliseconds quiet, std::chrono::milliseconds limit) {
-  const auto window = static_cast<std::size_t>(speaker.rate() * quiet.count() / 1000);
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(50ms);
-    auto samples = speaker.samples();
-    if (samples.size() >= window && testing_support::peakLevel(samples, samples.size() - window, samples.size()) <= kQuiet)
-      return true;
-  }
-  return false;
-}
+constexpr int kSpeech = 2000;
 
 using ConversationByVoice = testing_support::ProgramByVoice;
 
 TEST_F(ConversationByVoice, AQuestionIsAnsweredAloudAndVoiceControlRunsNothing) {
   std::vector<std::string> misheard;
-  auto opened = testing_support::sayUntilHeard(*voice, *orvanta, "人机对话", misheard);
-  ASSERT_TRUE(opened) << "voice control never heard 人机对话\n" << orvanta->errorTail();
-  EXPECT_EQ(opened->logged, "[人机对话]");
-  const std::size_t sinceOpened = orvanta->process().lineCount();
-
   MonitorRecorder speaker;
   ASSERT_TRUE(speaker.recording());
-  std::size_t mark = orvanta->process().lineCount();
-  ASSERT_TRUE(display.click("人机对话", kStartX, kStartY, 10s)) << "the conversation window did not show";
-  auto greeting = orvanta->nextAnswer(mark, 5s);
-  ASSERT_TRUE(greeting) << "the start button did not greet\n" << orvanta->errorTail();
+  const std::size_t sinceStart = orvanta->process().lineCount();
+  auto greeting = testing_support::startConversation(*voice, *orvanta, display, misheard);
+  ASSERT_TRUE(greeting) << "the conversation did not open and greet\n" << orvanta->errorTail();
   EXPECT_EQ(greeting->heard, "");
   EXPECT_EQ(greeting->answer, kDefaultAnswer);
-  ASSERT_TRUE(waitForQuiet(speaker, 800ms, 15s)) << "the greeting did not end";
+  ASSERT_TRUE(speaker.waitUntilQuiet(800ms, 15s)) << "the greeting did not end";
 
   std::optional<Answered> answered;
-  std::size_t questionEnd = 0;
+  std::size_t questionEnd = 0, mark = 0;
   for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
     mark = orvanta->process().lineCount();
     ASSERT_TRUE(voice->say(kQuestion, attempt));
-    questionEnd = speaker.sampleCount();
+    questionEnd = speaker.sampleCount() + speaker.rate() / 5; // past the last pieces of the question
     answered = orvanta->nextAnswer(mark, 4s);
     if (!answered) misheard.push_back(std::string(kQuestion) + " -> (nothing)");
     if (answered && answered->heard != kQuestion) {
       misheard.push_back(std::string(kQuestion) + " -> " + answered->heard);
       answered.reset();
     }
-    ASSERT_TRUE(waitForQuiet(speaker, 800ms, 15s)) << "the answer did not end";
+    ASSERT_TRUE(speaker.waitUntilQuiet(800ms, 15s)) << "the answer did not end";
   }
   ASSERT_TRUE(answered) << "the conversation never heard " << kQuestion << "\n" << orvanta->errorTail();
   EXPECT_EQ(answered->answer, kAnswer);
   auto heardFromSpeaker = speaker.samples();
-  EXPECT_GT(testing_support::peakLevel(heardFromSpeaker, questionEnd, heardFromSpeaker.size()), 10 * kQuiet)
+  EXPECT_GT(testing_support::peakLevel(heardFromSpeaker, questionEnd, heardFromSpeaker.size()), kSpeech)
       << "the answer was not heard on the speaker";
 
   // Whatever voice control or the conversation still hears of the answer arrives meanwhile.
   std::this_thread::sleep_for(1500ms);
   EXPECT_FALSE(orvanta->nextAnswer(mark, 0ms)) << "the conversation answered its own answer";
-  for (const auto& heard : orvanta->heardSince(sinceOpened)) {
+  for (const auto& heard : orvanta->heardSince(sinceStart)) {
+    if (heard.phrase == testing_support::kConversationPhrase) continue;
     EXPECT_EQ(heard.logged, "") << "voice control acted on \"" << heard.phrase << "\"";
     std::cout << "voice control heard: " << heard.phrase << "\n";
   }

@@ -290,6 +290,15 @@ std::optional<Heard> sayUntilHeard(SinkVoice& voice, RunningOrvanta& orvanta, co
   return std::nullopt;
 }
 
+std::optional<Answered> startConversation(SinkVoice& voice, RunningOrvanta& orvanta, HeldDisplay& display,
+                                          std::vector<std::string>& misheard) {
+  constexpr int kStartX = 70, kStartY = 228; // the centre of "开始对话" in the window
+  if (!sayUntilHeard(voice, orvanta, kConversationPhrase, misheard)) return std::nullopt;
+  std::size_t mark = orvanta.process().lineCount();
+  if (!display.click("人机对话", kStartX, kStartY, 10s)) return std::nullopt;
+  return orvanta.nextAnswer(mark, 5s);
+}
+
 HeldDisplay::HeldDisplay() {
   for (int attempt = 0; attempt < 100 && !display_ && std::getenv("DISPLAY"); ++attempt) {
     display_ = XOpenDisplay(nullptr);

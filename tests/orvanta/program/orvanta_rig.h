@@ -157,6 +157,17 @@ private:
 std::optional<Heard> sayUntilHeard(SinkVoice& voice, RunningOrvanta& orvanta, const std::string& phrase,
                                    std::vector<std::string>& misheard, int attempts = 3);
 
+class HeldDisplay;
+
+// The phrase that opens the conversation window (a built-in command).
+inline constexpr const char* kConversationPhrase = "人机对话";
+
+// Says kConversationPhrase until voice control opens the conversation window, then presses its
+// start button; what the conversation greets with. Nullopt when the window did not open or did
+// not greet.
+std::optional<Answered> startConversation(SinkVoice& voice, RunningOrvanta& orvanta, HeldDisplay& display,
+                                          std::vector<std::string>& misheard);
+
 // An X connection held open for the rig's lifetime: an Xvfb started without -noreset resets
 // (and refuses new clients for a moment) whenever its last client leaves, which would happen
 // between two programs of a test.
