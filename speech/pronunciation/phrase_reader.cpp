@@ -76,6 +76,17 @@ PhraseReader::PhraseReader(std::function<bool(const std::string&)> knowsWord,
     : knowsWord_(std::move(knowsWord)), pinyin_(pinyin) {}
 
 std::vector<std::vector<std::string>> PhraseReader::readings(std::string_view phrase) const {
+  return read(phrase, nullptr);
+}
+
+std::vector<std::string> PhraseReader::unsayableWords(std::string_view phrase) const {
+  std::vector<std::string> unsayable;
+  read(phrase, &unsayable);
+  return unsayable;
+}
+
+std::vector<std::vector<std::string>> PhraseReader::read(std::string_view phrase,
+                                                         std::vector<std::string>* unsayable) const {
   auto runs = runsOf(phrase);
   bool hasHanzi = false;
   bool hasLetters = false;
@@ -105,8 +116,13 @@ std::vector<std::vector<std::string>> PhraseReader::readings(std::string_view ph
       break;
     case Kind::Hanzi: {
       auto syllables = pinyin_ ? pinyin_->syllables(run.text) : std::nullopt;
-      if (!syllables) return {};
-      append({pinyinWords(*syllables)});
+      if (syllables) {
+        append({pinyinWords(*syllables)});
+        break;
+      }
+      if (!unsayable) return {};
+      for (const auto& character : utf8Characters(run.text))
+        if (!pinyin_ || !pinyin_->syllables(character)) unsayable->push_back(character);
       break;
     }
     case Kind::Digit:
@@ -123,7 +139,11 @@ std::vector<std::vector<std::string>> PhraseReader::readings(std::string_view ph
         break;
       }
       bool spellable = word.size() <= kMaxSpelledLength && word.find('\'') == std::string::npos;
-      if (!spellable) return {};
+      if (!spellable) {
+        if (!unsayable) return {};
+        unsayable->push_back(word);
+        break;
+      }
       std::vector<std::string> letters;
       for (char c : word) letters.emplace_back(1, c);
       append({letters});
@@ -131,7 +151,7 @@ std::vector<std::vector<std::string>> PhraseReader::readings(std::string_view ph
     }
     }
   }
-  if (readings.front().empty()) return {};
+  if (readings.front().empty() || (unsayable && !unsayable->empty())) return {};
   return readings;
 }
 

@@ -29,8 +29,15 @@ public:
   // English), each a list of words. Empty when the phrase cannot be said: nothing but blanks
   // and punctuation, an unknown English word, or a hanzi without a reading.
   std::vector<std::vector<std::string>> readings(std::string_view phrase) const;
+  // What stands in the way of saying the phrase: its unknown English words too long to spell
+  // and its hanzi without a reading, in phrase order. Empty for a phrase that can be said, and
+  // for one with nothing to say at all.
+  std::vector<std::string> unsayableWords(std::string_view phrase) const;
 
 private:
+  // The readings; with `unsayable`, also what cannot be said, collected rather than giving up.
+  std::vector<std::vector<std::string>> read(std::string_view phrase, std::vector<std::string>* unsayable) const;
+
   std::function<bool(const std::string&)> knowsWord_;
   const PinyinDictionary* pinyin_;
 };
