@@ -3,6 +3,7 @@
 #include "orvanta/orvanta_program.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "speech/phrase_checker.h"
 #include "speech/recognizer.h"
 #include "speech/speaker_profiles.h"
 #include "speech/synthesizer.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     auto conversationRecognizer =
         speech::createRecognizer([&toolkit](std::function<void()> task) { toolkit.post(std::move(task)); });
     auto speakers = speech::createSpeakerProfiles();
-    orvanta::OrvantaProgram program(toolkit, {*synthesizer, *recognizer, *conversationRecognizer, *speakers},
+    auto phraseChecker = speech::createPhraseChecker();
+    orvanta::OrvantaProgram program(toolkit, {*synthesizer, *recognizer, *conversationRecognizer, *speakers, *phraseChecker},
                                     services->services(), platform::programFolder(), webHosts());
     if (trace) traceProgram(program);
     if (!program.start(platform::executableName())) return 0;

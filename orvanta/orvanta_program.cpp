@@ -17,7 +17,7 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const
       digitRange_(toolkit, main_.settings()),
       digits_(main_, digitRange_, toolkit.dialogs(), main_.settings(), programFolder, state_.library, state_.phrases),
       training_(toolkit, speech.recognizer, control_),
-      editor_(toolkit, state_.library, services, [this] { return main_.digitDictationOn(); },
+      editor_(toolkit, state_.library, services, speech.phraseChecker, [this] { return main_.digitDictationOn(); },
               [this] { reloadCommands(); }),
       customMenu_(toolkit, main_.settings()), readAloud_(toolkit, state_, main_.settings(), services.shell),
       conversation_(toolkit, main_.settings(), speech.synthesizer, speech.conversationRecognizer),

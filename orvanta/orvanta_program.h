@@ -35,6 +35,7 @@ struct SpeechEngines {
   speech::Recognizer& recognizer;
   speech::Recognizer& conversationRecognizer; // the conversation window's own, on the same input
   speech::SpeakerProfiles& speakers;
+  speech::PhraseChecker& phraseChecker; // for the command editor
 };
 
 class OrvantaProgram {

@@ -121,20 +121,23 @@ std::vector<CommandField> fieldsOfPage(CommandType page) {
 }
 
 EditOutcome addCommand(CommandLibrary& library, const CommandRecord& record, ScreenExtent screen,
-                       const std::optional<Notice>& fieldProblem) {
+                       const std::optional<Notice>& fieldProblem, const ConfirmEdit& confirm) {
   if (auto refused = checkPhrase(record.语音命令)) return {*refused};
   if (auto refused = findDuplicatePhrase(library, record.语音命令)) return {*refused};
   if (fieldProblem) return {*fieldProblem};
   if (auto refused = checkPageFields(record, Edit::Add, screen)) return {*refused};
+  if (confirm && !confirm()) return {};
   if (library.append(record)) return {Notice{"添加成功！"}, true};
   return {Notice{withReason("添加失败！", library.writeFailure())}};
 }
 
 EditOutcome modifyCommand(CommandLibrary& library, const CommandRecord& entered, const std::vector<CommandField>& fields,
-                          ScreenExtent screen, const std::optional<Notice>& fieldProblem) {
+                          ScreenExtent screen, const std::optional<Notice>& fieldProblem,
+                          const ConfirmEdit& confirm) {
   if (auto refused = checkPhrase(entered.语音命令)) return {*refused};
   if (fieldProblem) return {*fieldProblem};
   if (auto refused = checkPageFields(entered, Edit::Modify, screen)) return {*refused};
+  if (confirm && !confirm()) return {};
   if (library.writeFields(entered, fields)) return {Notice{"修改成功！"}, true};
   return {Notice{withReason("修改失败！", library.writeFailure())}};
 }

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "orvanta/commands/command_library.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -41,20 +42,24 @@ std::optional<ui::Notice> checkDeletable(const CommandLibrary& library);
 std::vector<CommandField> fieldsOfPage(CommandType page);
 
 struct EditOutcome {
-  ui::Notice notice; // a refusal, or the success or failure of the write
+  ui::Notice notice; // a refusal, or the success or failure of the write; empty when the user backed out
   bool written = false;
 };
+
+// Asked once every check has passed, before anything is written; false backs out.
+using ConfirmEdit = std::function<bool()>;
 
 // The whole add: the checks in the editor's order, then the append. fieldProblem is what the
 // editor found wrong reading the page's fields (a coordinate that is no number); it is
 // reported in the turn of the page's checks.
 EditOutcome addCommand(CommandLibrary& library, const CommandRecord& record, ScreenExtent screen = {},
-                       const std::optional<ui::Notice>& fieldProblem = {});
+                       const std::optional<ui::Notice>& fieldProblem = {}, const ConfirmEdit& confirm = {});
 
 // The whole modify of the current record: the checks, then the fields written all at once. The
 // record's type is the page shown; it is never written.
 EditOutcome modifyCommand(CommandLibrary& library, const CommandRecord& entered, const std::vector<CommandField>& fields,
-                          ScreenExtent screen = {}, const std::optional<ui::Notice>& fieldProblem = {});
+                          ScreenExtent screen = {}, const std::optional<ui::Notice>& fieldProblem = {},
+                          const ConfirmEdit& confirm = {});
 
 // A number the user typed: an optional sign and digits, blanks around them; nullopt for
 // anything else or a number beyond int.

@@ -5,6 +5,7 @@
 #include "orvanta/commands/library_seed.h"
 #include "orvanta/orvanta_program.h"
 #include "platform/fake/fake_services.h"
+#include "speech/fake/fake_phrase_checker.h"
 #include "speech/fake/fake_recognizer.h"
 #include "speech/fake/fake_speaker_profiles.h"
 #include "speech/fake/fake_synthesizer.h"
@@ -35,7 +36,7 @@ protected:
       for (const auto& record : extra) ASSERT_TRUE(library.append(record));
     }
     program = std::make_unique<orvanta::OrvantaProgram>(
-        toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers}, fakes.services(),
+        toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers, phraseChecker}, fakes.services(),
         folder.path());
     ASSERT_TRUE(program->start("Orvanta"));
   }
@@ -63,6 +64,7 @@ protected:
   speech::FakeRecognizer recognizer;
   speech::FakeRecognizer conversationRecognizer; // the conversation window's own
   speech::FakeSpeakerProfiles speakers;
+  speech::FakePhraseChecker phraseChecker;
   platform::FakeServices fakes;
   std::unique_ptr<orvanta::OrvantaProgram> program;
 };

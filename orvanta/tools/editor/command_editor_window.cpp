@@ -3,6 +3,7 @@
 #include "orvanta/commands/command_rules.h"
 #include "orvanta/commands/key_list.h"
 #include "orvanta/tools/editor/command_editor_window_design.h"
+#include "orvanta/tools/editor/phrase_sound_warning.h"
 
 #include <algorithm>
 
@@ -47,9 +48,9 @@ struct CommandEditorWindow::Controls {
 };
 
 CommandEditorWindow::CommandEditorWindow(ui::Toolkit& toolkit, CommandLibrary& library,
-                                         const platform::Services& services, std::function<bool()> digitDictationOn,
-                                         std::function<void()> libraryChanged)
-    : toolkit_(toolkit), library_(library), services_(services), digitDictationOn_(std::move(digitDictationOn)),
+                                         const platform::Services& services, speech::PhraseChecker& checker,
+                                         std::function<bool()> digitDictationOn, std::function<void()> libraryChanged)
+    : toolkit_(toolkit), library_(library), services_(services), checker_(checker), digitDictationOn_(std::move(digitDictationOn)),
       libraryChanged_(std::move(libraryChanged)) {}
 
 void CommandEditorWindow::open() {
@@ -196,8 +197,9 @@ ScreenExtent CommandEditorWindow::screen() const {
 
 void CommandEditorWindow::add() {
   Entry e = entered();
-  EditOutcome outcome = addCommand(library_, e.record, screen(), e.problem);
-  tell(outcome.notice);
+  EditOutcome outcome =
+      addCommand(library_, e.record, screen(), e.problem, [&] { return soundsRight(e.record.语音命令, 0); });
+  if (!outcome.notice.text.empty()) tell(outcome.notice);
   if (!outcome.written) return; // what the user typed stays for another try
   changed_ = true;
   showRecord();
@@ -209,8 +211,11 @@ void CommandEditorWindow::modify() {
   std::vector<CommandField> fields = fieldsOfPage(page());
   for (size_t i = 0; i < 3; ++i)
     if (unlistedKeys_[i]) std::erase(fields, kKeyFields[i]); // no key picked: the stored one stays
-  EditOutcome outcome = modifyCommand(library_, e.record, fields, screen(), e.problem);
-  tell(outcome.notice);
+  // Only a new wording is checked: the user has been told about the stored one before.
+  const bool reworded = e.record.语音命令 != library_.readRecord().语音命令;
+  EditOutcome outcome = modifyCommand(library_, e.record, fields, screen(), e.problem,
+                                      [&] { return !reworded || soundsRight(e.record.语音命令, ordinal_); });
+  if (!outcome.notice.text.empty()) tell(outcome.notice);
   if (!outcome.written) return;
   changed_ = true;
   showRecord();
@@ -250,6 +255,14 @@ void CommandEditorWindow::jump() {
   }
   library_.goTo(*ordinal);
   showRecord();
+}
+
+bool CommandEditorWindow::soundsRight(const std::string& phrase, int ownOrdinal) {
+  std::vector<std::string> inUse = library_.phrases();
+  if (ownOrdinal >= 1 && ownOrdinal <= static_cast<int>(inUse.size())) inUse.erase(inUse.begin() + (ownOrdinal - 1));
+  std::string warning = phraseSoundWarning(phrase, checker_.check(phrase, inUse));
+  return warning.empty() ||
+         toolkit_.dialogs().messageBox(warning, ui::kYesNo | ui::kIconQuestion, "询问:") == ui::kAnswerYes;
 }
 
 void CommandEditorWindow::toggleLiveCoordinates() {

@@ -6,6 +6,7 @@
 #include "orvanta/commands/command_rules.h"
 #include "orvanta/voice/tool_window.h"
 #include "platform/services.h"
+#include "speech/phrase_checker.h"
 #include "ui/toolkit.h"
 
 #include <array>
@@ -17,9 +18,11 @@ namespace orvanta {
 class CommandEditorWindow : public ToolWindow {
 public:
   // digitDictationOn tells why the library may be closed; libraryChanged runs when the window
-  // closes after the library was changed in it.
+  // closes after the library was changed in it. The checker tells, before a new or re-worded
+  // phrase is saved, whether the recognizer can say it and tell it from the others.
   CommandEditorWindow(ui::Toolkit& toolkit, CommandLibrary& library, const platform::Services& services,
-                      std::function<bool()> digitDictationOn, std::function<void()> libraryChanged);
+                      speech::PhraseChecker& checker, std::function<bool()> digitDictationOn,
+                      std::function<void()> libraryChanged);
 
   // The two option boxes at the window's foot ("开机启动", "自动控制"): bind sets them and
   // handles their clicks, each time the window opens.
@@ -53,12 +56,17 @@ private:
   void remove();
   void jump();
   void walk(void (*move)(CommandLibrary&));
+  // Warns of a phrase the recognizer cannot say or may take for another phrase (the record
+  // at ownOrdinal, being re-worded, aside); true when there is nothing to warn of or the user
+  // saves it all the same.
+  bool soundsRight(const std::string& phrase, int ownOrdinal);
   void toggleLiveCoordinates();
   void tell(const ui::Notice& notice);
 
   ui::Toolkit& toolkit_;
   CommandLibrary& library_;
   platform::Services services_;
+  speech::PhraseChecker& checker_;
   std::function<bool()> digitDictationOn_;
   std::function<void()> libraryChanged_;
   std::function<void(ui::CheckBox&, ui::CheckBox&)> bindOptions_;

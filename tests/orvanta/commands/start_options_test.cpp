@@ -114,7 +114,7 @@ class RunningProgramTest : public testing_support::VoiceTest {};
 TEST_F(RunningProgramTest, TheEntryStartsTheExecutableThatRuns) {
   fakes.processes.names = {"orvanta-9"};
   program = std::make_unique<orvanta::OrvantaProgram>(
-      toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers}, fakes.services(),
+      toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers, phraseChecker}, fakes.services(),
       folder.path());
   ASSERT_TRUE(program->start("orvanta-9"));
   program->startOptions().startWithSessionClicked(true);

@@ -3,6 +3,7 @@
 
 #include "orvanta/orvanta_program.h"
 #include "platform/fake/fake_services.h"
+#include "speech/fake/fake_phrase_checker.h"
 #include "speech/fake/fake_recognizer.h"
 #include "speech/fake/fake_speaker_profiles.h"
 #include "speech/fake/fake_synthesizer.h"
@@ -23,7 +24,7 @@ protected:
     fakes.processes.names = {"Orvanta"};
     synth.installed = {std::string(speech::kMandarinVoice)};
     program = std::make_unique<orvanta::OrvantaProgram>(
-        *toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers}, fakes.services(),
+        *toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers, phraseChecker}, fakes.services(),
         folder.path(), hosts);
     ASSERT_TRUE(program->start("Orvanta"));
     settle();
@@ -40,6 +41,7 @@ protected:
   speech::FakeRecognizer recognizer;
   speech::FakeRecognizer conversationRecognizer; // the conversation window's own
   speech::FakeSpeakerProfiles speakers;
+  speech::FakePhraseChecker phraseChecker;
   platform::FakeServices fakes;
   orvanta::WebHosts hosts; // a test may set them before SetUp
   std::unique_ptr<orvanta::OrvantaProgram> program;

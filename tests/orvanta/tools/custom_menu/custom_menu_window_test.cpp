@@ -88,7 +88,7 @@ TEST_F(CustomMenuTest, SavesWhatIsTypedWhenTheProgramEnds) {
   for (const char* quit : {"退出程序", "close box"}) {
     SCOPED_TRACE(quit);
     ui::FakeToolkit tk;
-    orvanta::OrvantaProgram p(tk, {synth, recognizer, conversationRecognizer, speakers}, fakes.services(), folder.path());
+    orvanta::OrvantaProgram p(tk, {synth, recognizer, conversationRecognizer, speakers, phraseChecker}, fakes.services(), folder.path());
     ASSERT_TRUE(p.start("Orvanta"));
     p.mainWindow().window().menuItem("定义菜单").choose();
     ui::Window* w = tk.findWindow("custom menu window");

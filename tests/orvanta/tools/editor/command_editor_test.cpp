@@ -488,3 +488,69 @@ TEST_F(CommandEditorTest, ADeletedCommandIsGoneAtOnce) {
   say("打开网站");
   EXPECT_EQ(fakes.shell.opened, (std::vector<std::string>{"https://example.com"}));
 }
+
+TEST_F(CommandEditorTest, APhraseThatSoundsLikeAnotherIsSavedOnlyWhenTheUserSaysSo) {
+  phraseChecker.soundAlikes["全选了"] = "全选";
+  start();
+  auto& dialogs = toolkit.dialogs();
+  edit([&](ui::Window&) {
+    type("编辑框2", "全选了");
+    showPage(4);
+    type("编辑框12", "x");
+    dialogs.answers = {ui::kAnswerNo};
+    click("按钮10");
+    const auto& asked = dialogs.messageBoxes.back();
+    EXPECT_EQ(asked.text, "“全选了”听起来和已有的命令“全选”太像，说的时候可能被听成别的命令。\n仍然保存吗？");
+    EXPECT_EQ(asked.flags, ui::kYesNo | ui::kIconQuestion);
+    EXPECT_EQ(asked.title, "询问:");
+    EXPECT_EQ(dialogs.messageBoxes.size(), 1u) << "no further message after No";
+    EXPECT_EQ(text("编辑框2"), "全选了") << "what the user typed stays";
+    EXPECT_EQ(recordCount(), 99);
+
+    dialogs.answers = {ui::kAnswerYes};
+    click("按钮10");
+    EXPECT_EQ(lastMessage(), "添加成功！");
+  });
+  EXPECT_EQ(recordCount(), 100);
+  EXPECT_EQ(stored(100).语音命令, "全选了");
+  EXPECT_EQ(phraseChecker.lastInUse.size(), 99u) << "checked against the whole library";
+}
+
+TEST_F(CommandEditorTest, TheWordsTheRecognizerCannotSayAreNamedBeforeSaving) {
+  phraseChecker.unsayable["打开 Photoshopx 䶵"] = {"photoshopx", "䶵"};
+  start();
+  edit([&](ui::Window&) {
+    type("编辑框2", "打开 Photoshopx 䶵");
+    showPage(0);
+    type("编辑框3", "/usr/bin/gimp");
+    toolkit.dialogs().answers = {ui::kAnswerNo};
+    click("按钮10");
+    EXPECT_EQ(lastMessage(), "语音识别读不出“photoshopx”、“䶵”，“打开 Photoshopx 䶵”将不能用语音执行。\n仍然保存吗？");
+  });
+  EXPECT_EQ(recordCount(), 99);
+}
+
+TEST_F(CommandEditorTest, OnlyANewWordingIsCheckedAndNotAgainstItsOwnRecord) {
+  start(kOwnCommands);
+  phraseChecker.soundAlikes["打开网站"] = "打开网站"; // would flag any record holding it
+  phraseChecker.soundAlikes["复制所有"] = "复制全部";
+  edit([&](ui::Window&) {
+    type("编辑框9", "101");
+    click("按钮3");
+    type("编辑框10", "https://example.org"); // the phrase stays as stored
+    click("按钮11");
+    EXPECT_EQ(lastMessage(), "修改成功！");
+    EXPECT_TRUE(phraseChecker.checked.empty());
+
+    type("编辑框9", "103");
+    click("按钮3");
+    type("编辑框2", "复制所有");
+    click("按钮11");
+    EXPECT_EQ(phraseChecker.checked, (std::vector<std::string>{"复制所有"}));
+    EXPECT_EQ(std::count(phraseChecker.lastInUse.begin(), phraseChecker.lastInUse.end(), "复制全部"), 0)
+        << "the record's own phrase is no other phrase";
+    EXPECT_EQ(lastMessage(), "修改成功！");
+  });
+  EXPECT_EQ(stored(101).执行, "https://example.org");
+  EXPECT_EQ(stored(103).语音命令, "复制所有");
+}
