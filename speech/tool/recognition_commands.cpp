@@ -1,8 +1,10 @@
 #include "speech/tool/recognition_commands.h"
 
 #include "common/lenient_number.h"
+#include "orvanta/commands/command_library.h"
 #include "speech/audio/capture.h"
 #include "speech/audio/wav_reader.h"
+#include "speech/pronunciation/phrase_sound_check.h"
 #include "speech/pronunciation/utf8_text.h"
 #include "speech/recognition/speaker_training.h"
 #include "speech/recognition/sphinx_recognizer.h"
@@ -31,6 +33,8 @@ const OptionSpec kThresholdOption = {"--threshold", "C", "reject results whose c
                                                          "                      default 0.5"};
 const OptionSpec kProfileOption = {"--profile", "DIR", "the speaker profile folder; default ~/.config/orvanta/speaker"};
 const OptionSpec kDeviceOption = {"--device", "NAME", "the PulseAudio source; default: the default source"};
+const OptionSpec kWithinOption = {"--within", "D", "pairs this close or closer per phone (0 sound the same,\n"
+                                                    "                      0.5 to 0.7 nothing in common); default 0.35"};
 const OptionSpec kSecondsOption = {"--seconds", "S", "how long to listen (listen) or record each phrase (train)"};
 
 // Silent takes of one phrase after which train goes on to the next.
@@ -288,6 +292,58 @@ int train(const Arguments& arguments) {
   return 0;
 }
 
+// The phrases of a command library file, as stored; nullopt (after saying why) when it cannot
+// be read.
+std::optional<std::vector<std::string>> libraryPhrases(const std::string& file) {
+  orvanta::CommandLibrary library;
+  std::string problem = library.open(file);
+  if (!library.isOpen()) {
+    std::cerr << "orvanta-speech: " << problem << '\n';
+    return std::nullopt;
+  }
+  return library.phrases();
+}
+
+int check(const Arguments& arguments) {
+  double within = speech::kTooCloseDistance;
+  if (auto text = arguments.option("--within")) {
+    auto [stop, error] = std::from_chars(text->data(), text->data() + text->size(), within);
+    if (text->empty() || error != std::errc() || stop != text->data() + text->size() || !(within >= 0))
+      return usageError("--within must be a number, such as 0.35");
+  }
+  std::optional<std::vector<std::string>> phrases;
+  if (!arguments.positional.empty() && std::filesystem::is_regular_file(arguments.positional[0])) {
+    if (arguments.positional.size() > 1 || arguments.has("--phrases"))
+      return usageError("check takes a library file or phrases, not both");
+    phrases = libraryPhrases(arguments.positional[0]);
+    if (!phrases) return 1;
+  } else {
+    phrases = phrasesOf(arguments, 0);
+    if (!phrases) return 2;
+  }
+  speech::PhraseSoundCheck sounds;
+  if (!sounds.ready()) {
+    std::cerr << "orvanta-speech: the recognizer's pronouncing dictionary is missing: "
+              << speech::PronouncingDictionary::kDefaultPath << '\n';
+    return 1;
+  }
+  int unsayable = 0;
+  for (const auto& phrase : *phrases) {
+    auto words = sounds.unsayableWords(phrase);
+    if (words.empty()) continue;
+    ++unsayable;
+    std::cout << "cannot be said: " << phrase << "\t(";
+    for (std::size_t i = 0; i < words.size(); ++i) std::cout << (i ? ", " : "") << words[i];
+    std::cout << ")\n";
+  }
+  auto pairs = sounds.closestPairs(*phrases, within);
+  for (const auto& pair : pairs)
+    std::cout << "too alike: " << pair.first << " / " << pair.second << "\t" << percent(pair.distance) << '\n';
+  std::cout << phrases->size() << " phrases, " << unsayable << " cannot be said, " << pairs.size()
+            << " pairs too alike" << std::endl;
+  return 0;
+}
+
 } // namespace
 
 std::vector<Subcommand> recognitionCommands() {
@@ -310,6 +366,12 @@ std::vector<Subcommand> recognitionCommands() {
        "default 3), then stores a speaker profile that later recognition uses. A take\n"
        "without speech is asked for again; after three the phrase is left out.",
        {kPhrasesOption, kLanguageOption, kProfileOption, kDeviceOption, kSecondsOption}, train},
+      {"check", "check [--within D] LIBRARY | PHRASE...",
+       "Checks phrases as the recognizer would hear them: those it cannot say, with the\n"
+       "words in the way, and the pairs that sound so alike that one may be heard for the\n"
+       "other, closest first, with their distance per phone. LIBRARY is a command library\n"
+       "file (命令库.vdb); or the phrases come from the arguments and --phrases.",
+       {kPhrasesOption, kWithinOption}, check},
   };
 }
 

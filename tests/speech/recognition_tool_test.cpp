@@ -1,5 +1,6 @@
 // orvanta-speech recognize and the help of the recognition subcommands, run as a user would.
 
+#include "orvanta/commands/library_seed.h"
 #include "tests/speech/spoken_audio.h"
 #include "tests/support/pulse_server.h"
 
@@ -116,6 +117,37 @@ TEST(RecognitionTool, EachOfSeveralRecordingsIsHeardAsIfAlone) {
   auto args = common;
   args.insert(args.end(), files.begin(), files.end());
   EXPECT_EQ(runTool(args).output, alone);
+}
+
+TEST(RecognitionTool, CheckListsWhatCannotBeSaidAndThePairsTooAlike) {
+  testing_support::TempFolder folder;
+  const auto library = folder / "命令库.vdb";
+  ASSERT_EQ(orvanta::createLibraryFromSeed(library, ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"), "");
+  auto shipped = runTool({"check", library.string()});
+  EXPECT_EQ(shipped.status, 0) << shipped.output;
+  EXPECT_NE(shipped.output.find("\n99 phrases, 0 cannot be said, "), std::string::npos) << shipped.output;
+
+  auto given = runTool({"check", "打开 zzyzxqv", "复制", "打开计算器", "复制!", "打开计算机"});
+  EXPECT_EQ(given.status, 0) << given.output;
+  EXPECT_EQ(given.output,
+            "cannot be said: 打开 zzyzxqv\t(zzyzxqv)\n"
+            "too alike: 复制 / 复制!\t0.00\n"
+            "too alike: 打开计算器 / 打开计算机\t" + given.output.substr(given.output.rfind('\t') + 1, 4) + "\n"
+            "5 phrases, 1 cannot be said, 2 pairs too alike\n");
+  auto tight = runTool({"check", "--within", "0", "打开计算器", "复制!", "打开计算机", "复制"});
+  EXPECT_NE(tight.output.find("4 phrases, 0 cannot be said, 1 pairs too alike"), std::string::npos) << tight.output;
+
+  std::ofstream(folder / "notes.vdb") << "not a library";
+  for (const auto& [args, status] : std::vector<std::pair<std::vector<std::string>, int>>{
+           {{"check", (folder / "notes.vdb").string()}, 1},
+           {{"check", library.string(), "复制"}, 2},
+           {{"check", "--within", "near", "复制"}, 2},
+           {{"check"}, 2},
+       }) {
+    auto run = runTool(args);
+    EXPECT_EQ(run.status, status) << args.back() << ": " << run.output;
+    EXPECT_FALSE(run.output.empty()) << args.back();
+  }
 }
 
 TEST(RecognitionTool, WrongCommandLinesAndFiles) {
