@@ -151,6 +151,21 @@ TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
   EXPECT_GE(noisy.decoded, 0.85) << "with noise" << noisy.misses;
 }
 
+// The shipped map and find commands were heard as "打开根目录" and "重做" in this voice once the
+// normalization had settled on it (bench/speech/confusion_bench.cpp); they are worded apart now.
+TEST(SpokenCommands, ShippedCommandsOnceHeardAsOthersAreHeardAsSaid) {
+  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  auto decoder = decoderFor(kChinese, phrases);
+  const Speaker slowHigh{"cmn-latn-pinyin", 130, 70};
+  const auto settling = testing_support::padded(speak(testing_support::chineseChatter()[0], slowHigh));
+  for (int ordinal : {55, 66}) {
+    const std::string& phrase = phrases[static_cast<std::size_t>(ordinal - 1)];
+    decoder->decoder().restartNormalization();
+    decoder->recognize(settling, false);
+    EXPECT_EQ(decoder->recognize(testing_support::padded(speak(phrase, slowHigh)), false).phrase, phrase);
+  }
+}
+
 // espeak's "en" voices speak British English: "start" without its "r" is no "stop".
 TEST(SpokenCommands, EnglishSaidWithoutTheAmericanR) {
   auto decoder = decoderFor(kEnglish, {"start dictation", "stop dictation", "go forward", "go back"});
