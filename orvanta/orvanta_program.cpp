@@ -13,7 +13,8 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const
       typing_(main_, toolkit.dialogs(), services.clipboard, services.input, services.foreignWindows,
               [this] { return control_.isRunning(); }, [this] { control_.startControl(); }),
       execution_(main_, main_, control_, typing_, services, speech.synthesizer, toolkit.dialogs()),
-      dispatch_(main_, state_.phrases, state_.library, control_, typing_, execution_),
+      dispatch_(main_, state_.phrases, state_.library, control_, typing_, execution_), clock_(services.clock),
+      recognitionLogWindow_(toolkit, recognitionLog_, [this](const std::string& phrase) { return dispatch_.whatWouldRun(phrase); }),
       digitRange_(toolkit, main_.settings()),
       digits_(main_, digitRange_, toolkit.dialogs(), main_.settings(), programFolder, state_.library, state_.phrases),
       training_(toolkit, speech.recognizer, control_),
@@ -48,7 +49,16 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const
   editor_.setOptionBoxes([this](ui::CheckBox& startup, ui::CheckBox& autoControl) { startOptions_.bind(startup, autoControl); });
   main_.on(MainControl::ChooseSpeaker, [this] { speakers_.open(); });
   main_.on(MainControl::BackUpTraining, [this] { speakers_.open(); });
-  speech.recognizer.setResultHandler([this](const std::string& phrase) { dispatch_.dispatchRecognition(phrase); });
+  main_.on(MainControl::RecognitionLog, [this] { recognitionLogWindow_.open(); });
+  speech.recognizer.setDecisionHandler([this](const speech::Recognition& r) { heard(r); });
+}
+
+void OrvantaProgram::heard(const speech::Recognition& recognition) {
+  HeardUtterance entry{.heardAt = clock_.now(), .recognition = recognition};
+  if (recognition.accepted) entry.done = dispatch_.dispatchRecognition(recognition.phrase);
+  if (recognition.speechEnded != std::chrono::steady_clock::time_point{})
+    entry.latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - recognition.speechEnded);
+  recognitionLog_.add(std::move(entry));
 }
 
 void OrvantaProgram::bindWindow(MainControl item, ToolWindow& window, int builtIn) {

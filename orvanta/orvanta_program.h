@@ -14,6 +14,7 @@
 #include "orvanta/tools/info/web_hosts.h"
 #include "orvanta/tools/info/web_window.h"
 #include "orvanta/tools/read_aloud/read_aloud_window.h"
+#include "orvanta/tools/recognition_log/recognition_log_window.h"
 #include "orvanta/tools/recording/recording.h"
 #include "orvanta/tools/speakers/speaker_window.h"
 #include "orvanta/tools/training/voice_training_window.h"
@@ -54,6 +55,7 @@ public:
   Typing& typing() { return typing_; }
   CommandExecution& execution() { return execution_; }
   Dispatch& dispatch() { return dispatch_; }
+  RecognitionLog& recognitionLog() { return recognitionLog_; }
   CommandEditorWindow& commandEditor() { return editor_; }
   StartOptions& startOptions() { return startOptions_; }
   ConversationWindow& conversation() { return conversation_; }
@@ -64,6 +66,8 @@ private:
   // The menu item and the built-in command builtIn both open the window.
   void bindWindow(MainControl item, ToolWindow& window, int builtIn);
   void bindHelpMenu(ui::Dialogs& dialogs, platform::Shell& shell);
+  // Acts on an accepted phrase and notes what was heard and done.
+  void heard(const speech::Recognition& recognition);
 
   std::filesystem::path programFolder_;
   ProgramState state_;
@@ -72,6 +76,9 @@ private:
   Typing typing_;
   CommandExecution execution_;
   Dispatch dispatch_;
+  platform::Clock& clock_;
+  RecognitionLog recognitionLog_;
+  RecognitionLogWindow recognitionLogWindow_;
   DigitRangeWindow digitRange_;
   DigitMode digits_;
   VoiceTrainingWindow training_;

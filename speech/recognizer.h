@@ -4,6 +4,7 @@
 
 #include "speech/voice_training.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +14,19 @@ namespace speech {
 
 enum Language : int { kChinese = 0, kEnglish = 1 };
 
+// What the recognizer made of one utterance.
+struct Recognition {
+  std::string phrase;      // an element of the phrase list; empty when nothing matched at all
+  double confidence = 0;   // 0..1
+  bool accepted = false;   // confident enough to act on
+  std::string runnerUp;    // the next best phrase, when asked for and there is one
+  bool byVoiceTemplate = false;
+  // When the speaker fell silent, for live audio; the epoch for a recording.
+  std::chrono::steady_clock::time_point speechEnded{};
+};
+
 using ResultHandler = std::function<void(const std::string& phrase)>;
+using DecisionHandler = std::function<void(const Recognition& recognition)>;
 using LoadFailureHandler = std::function<void(const std::string& reason)>;
 using LoadedHandler = std::function<void(const std::vector<std::string>& unpronounceable)>;
 
@@ -40,6 +53,9 @@ public:
 
   // Called on the user-interface thread once per recognized phrase.
   virtual void setResultHandler(ResultHandler handler) = 0;
+  // Called on the user-interface thread once per utterance heard, rejected ones included,
+  // before the result handler hears of an accepted one.
+  virtual void setDecisionHandler(DecisionHandler handler) = 0;
   // Called on the user-interface thread when the engine fails to load after a start that
   // returned true (the model's files are there but damaged): the recognizer has stopped and
   // hears nothing until it is started again. Never for a start that has been stopped since.

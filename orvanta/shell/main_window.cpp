@@ -28,7 +28,7 @@ struct MainWindow::Controls {
         hiddenLink(w.get<ui::HyperLink>("超级链接框1")), chatTimer(w.get<ui::Timer>("时钟1")),
         controlMenu(w.menuItem("语音控制")), startControl(w.menuItem("开始控制")),
         pauseControl(w.menuItem("暂停控制")), continueControl(w.menuItem("继续控制")),
-        stopControl(w.menuItem("停止控制")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
+        stopControl(w.menuItem("停止控制")), recognitionLog(w.menuItem("识别记录")), onTop(w.menuItem("显示最前")), hideShow(w.menuItem("隐藏窗口")),
         quit(w.menuItem("退出程序")), nextSkin(w.menuItem("七十二变")), engineDownload(w.menuItem("引擎下载")),
         voiceTraining(w.menuItem("声音训练")), editCommands(w.menuItem("编辑命令")), customMenus(w.menuItem("定义菜单")),
         readAloud(w.menuItem("语音朗读")), conversation(w.menuItem("人机对话")),
@@ -65,6 +65,7 @@ struct MainWindow::Controls {
   ui::MenuItem& pauseControl;
   ui::MenuItem& continueControl;
   ui::MenuItem& stopControl;
+  ui::MenuItem& recognitionLog;
   ui::MenuItem& onTop;
   ui::MenuItem& hideShow;
   ui::MenuItem& quit;
@@ -287,6 +288,7 @@ void MainWindow::on(MainControl control, std::function<void()> handler) {
     case MainControl::PauseControl: return c.pauseControl;
     case MainControl::ContinueControl: return c.continueControl;
     case MainControl::StopControl: return c.stopControl;
+    case MainControl::RecognitionLog: return c.recognitionLog;
     case MainControl::English: return c.english;
     case MainControl::Chinese: return c.chinese;
     case MainControl::ChatRelay: return c.chatRelay;

@@ -30,7 +30,7 @@ std::vector<ui::MenuItemDesign> menuBar() {
     customEntries.push_back({.caption = std::string(caption)});
   return {
       menu("语音控制", {item("开始控制", "Ctrl+F1"), disabled(item("暂停控制", "Ctrl+F2")),
-                        disabled(item("继续控制", "Ctrl+F3")), disabled(item("停止控制", "Ctrl+F4")), separator(),
+                        disabled(item("继续控制", "Ctrl+F3")), disabled(item("停止控制", "Ctrl+F4")), item("识别记录"), separator(),
                         checkable(item("显示最前", "Ctrl+F5")), item("隐藏窗口", "Ctrl+F6"), item("退出程序", "Ctrl+F7")}),
       menu("基本设置", {item("选择用户"), item("声音训练"), item("训练备份"), item("编辑命令"), item("定义菜单")}),
       menu("附加功能", {item("屏幕截图"), item("语音朗读"), item("人机对话"), item("在线词典"), separator(),

@@ -31,15 +31,19 @@ public:
       : view_(view), phrases_(phrases), library_(library), control_(control), typing_(typing),
         execution_(execution) {}
 
-  void dispatchRecognition(const std::string& text);
+  // Does what the phrase means now; returns what was done, in a few words for the user.
+  std::string dispatchRecognition(const std::string& text);
+  // What dispatching the phrase now would do, without doing it.
+  std::string whatWouldRun(const std::string& text);
 
   // Told of every phrase after it has been dispatched (the program's trace).
   void setObserver(std::function<void(const std::string& text)> observer) { observer_ = std::move(observer); }
 
 private:
-  void dispatch(const std::string& text);
+  std::string act(const std::string& text, bool run);
+  std::string actWhileTyping(const std::string& text, bool run);
   void logCommand(const std::string& text);
-  void runCommands(const std::string& text);
+  std::string runCommands(const std::string& text, bool run);
 
   MainView& view_;
   const PhraseList& phrases_;

@@ -19,6 +19,7 @@ enum class MainControl {
   PauseControl,
   ContinueControl,
   StopControl,
+  RecognitionLog,
   English,
   Chinese,
   ChatRelay,

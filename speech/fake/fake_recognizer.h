@@ -46,12 +46,17 @@ public:
     return made;
   }
   void setResultHandler(ResultHandler h) override { handler = std::move(h); }
+  void setDecisionHandler(DecisionHandler h) override { decisionHandler = std::move(h); }
   void setLoadFailureHandler(LoadFailureHandler h) override { loadFailureHandler = std::move(h); }
   void setLoadedHandler(LoadedHandler h) override { loadedHandler = std::move(h); }
 
-  // The user says a phrase: delivered only while listening.
-  void say(const std::string& phrase) {
-    if (listening && handler) handler(phrase);
+  // The user says a phrase that is recognized: delivered only while listening.
+  void say(const std::string& phrase) { hear({.phrase = phrase, .confidence = 1.0, .accepted = true}); }
+  // The engine decides on an utterance, accepted or not: delivered only while listening.
+  void hear(const Recognition& recognition) {
+    if (!listening) return;
+    if (decisionHandler) decisionHandler(recognition);
+    if (recognition.accepted && handler) handler(recognition.phrase);
   }
   // The engine of the last start fails to load, as it is reported on the user-interface
   // thread: the recognizer stops. Nothing happens once it has been stopped.
@@ -65,6 +70,7 @@ public:
     if (listening && loadedHandler) loadedHandler(unsayable);
   }
   ResultHandler handler;
+  DecisionHandler decisionHandler;
   LoadFailureHandler loadFailureHandler;
   LoadedHandler loadedHandler;
 

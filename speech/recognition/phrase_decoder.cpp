@@ -58,6 +58,7 @@ std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& s
   if (profile) decoderSettings.warp = profile->warp;
   auto decoder = SphinxDecoder::create(decoderSettings, error);
   if (!decoder) return nullptr;
+  if (!settings.profileFolder.empty()) decoder->startNormalizationAt(loadNormalization(settings.profileFolder));
   std::unique_ptr<PhraseDecoder> result(
       new PhraseDecoder(std::move(decoder), std::move(pinyin), settings.rejectionThreshold));
   if (profile) result->setVoiceTemplates(std::move(profile->templates));
@@ -129,10 +130,14 @@ Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
   return result;
 }
 
+// Live audio comes as it is spoken: the speech ended as long ago as the silence heard since.
 std::optional<Recognition> PhraseDecoder::feed(const int16_t* samples, std::size_t count) {
   auto utterance = decoder_->feed(samples, count);
   if (!utterance) return std::nullopt;
-  return decide(*utterance);
+  auto result = decide(*utterance);
+  result.speechEnded = std::chrono::steady_clock::now() -
+                       std::chrono::microseconds(utterance->silenceAfter * 1000000 / kRecognizerRate);
+  return result;
 }
 
 std::optional<Recognition> PhraseDecoder::finish() {

@@ -7,6 +7,7 @@
 #include "speech/pronunciation/pinyin_dictionary.h"
 #include "speech/recognition/speaker_profile.h"
 #include "speech/recognition/sphinx_decoder.h"
+#include "speech/recognizer.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,14 +27,6 @@ struct RecognizerSettings {
   // Where the speaker profile is kept; empty for none.
   std::filesystem::path profileFolder;
   double rejectionThreshold = kDefaultRejectionThreshold;
-};
-
-struct Recognition {
-  std::string phrase;      // an element of the phrase list; empty when nothing matched at all
-  double confidence = 0;   // 0..1
-  bool accepted = false;   // confident enough to act on
-  std::string runnerUp;    // the next best phrase, when asked for and there is one
-  bool byVoiceTemplate = false;
 };
 
 class PhraseDecoder {

@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string_view>
 
 namespace speech {
 namespace {
 
 constexpr std::string_view kFileName = "profile.bin";
+constexpr std::string_view kNormalizationFile = "normalization";
 constexpr std::string_view kMagic = "orvanta-speaker-1\n";
 // Training chooses warps well inside these; the engine cannot start with some values outside.
 constexpr double kLowestWarp = 0.5;
@@ -87,6 +89,23 @@ bool saveSpeakerProfile(const std::filesystem::path& folder, const SpeakerProfil
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return common::writeFileAtomically(folder / kFileName, out);
+}
+
+std::vector<float> loadNormalization(const std::filesystem::path& folder) {
+  auto text = common::readWholeFile(folder / kNormalizationFile);
+  if (!text) return {};
+  std::istringstream in(*text);
+  std::vector<float> mean;
+  for (float value = 0; in >> value;) mean.push_back(value);
+  return in.eof() ? mean : std::vector<float>{};
+}
+
+bool saveNormalization(const std::filesystem::path& folder, const std::vector<float>& mean) {
+  std::ostringstream out;
+  for (float value : mean) out << value << '\n';
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return common::writeFileAtomically(folder / kNormalizationFile, out.str());
 }
 
 } // namespace speech

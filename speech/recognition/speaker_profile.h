@@ -33,4 +33,10 @@ std::optional<SpeakerProfile> parseSpeakerProfile(std::string_view bytes, std::s
 // False when the profile cannot be written; an old profile then stays as it was.
 bool saveSpeakerProfile(const std::filesystem::path& folder, const SpeakerProfile& profile);
 
+// The cepstral mean the recognizer's normalization reached with this speaker and microphone,
+// kept beside the profile so that the first phrase after a start is normalized as well as the
+// later ones. Empty when the folder holds none or it is damaged.
+std::vector<float> loadNormalization(const std::filesystem::path& folder);
+bool saveNormalization(const std::filesystem::path& folder, const std::vector<float>& mean);
+
 } // namespace speech

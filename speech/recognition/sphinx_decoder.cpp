@@ -406,8 +406,21 @@ void SphinxDecoder::restartNormalization() {
   setLiveMean(phones_, startingMeans_[1]);
   ps_start_stream(grammar_); // forgets the noise level
   ps_start_stream(phones_);
-  liveMeanAdapted_ = false;
+  liveMeanAdapted_ = startsAdapted_;
+  heardLiveSpeech_ = false;
   noiseLevelLearned_ = false;
+}
+
+std::vector<float> SphinxDecoder::normalization() const {
+  return heardLiveSpeech_ ? liveMean(grammar_) : std::vector<float>{};
+}
+
+void SphinxDecoder::startNormalizationAt(const std::vector<float>& mean) {
+  auto finite = [](float v) { return std::isfinite(v); };
+  if (mean.size() != startingMeans_[0].size() || !std::all_of(mean.begin(), mean.end(), finite)) return;
+  startingMeans_[0] = startingMeans_[1] = mean;
+  startsAdapted_ = true;
+  restartNormalization();
 }
 
 bool SphinxDecoder::heardWholePhrase() const {
@@ -418,10 +431,12 @@ bool SphinxDecoder::heardWholePhrase() const {
 std::optional<DecodedUtterance> SphinxDecoder::finish() {
   if (!inUtterance_) return std::nullopt;
   auto result = endUtterances();
+  const std::size_t silenceAfter = pauseStart_ ? recent_.size() - pauseStart_ : 0;
   std::vector<int16_t> audio(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
   inUtterance_ = false;
   pauseStart_ = 0;
   recent_.clear();
+  heardLiveSpeech_ = true;
   // Live decoding normalizes the features by the cepstral mean of the utterances before; the
   // first one has only the model's guess, and the phone loop hears its quiet edges as
   // consonants ("seven of clubs" left 17 frames of speech outside, 0 once adapted). That one
@@ -433,6 +448,7 @@ std::optional<DecodedUtterance> SphinxDecoder::finish() {
     result = endUtterances();
   }
   result.audio = std::move(audio);
+  result.silenceAfter = silenceAfter;
   return result;
 }
 

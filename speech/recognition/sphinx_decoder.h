@@ -46,6 +46,7 @@ struct DecodedUtterance {
   // Frames of speech (phones, not silence or noise) the phone loop hears outside the words.
   int speechOutside = 0;
   int frames = 0;
+  std::size_t silenceAfter = 0; // samples heard after the speech ended, before the end was clear
   std::vector<int16_t> audio; // the utterance, 16 kHz mono, with a little silence around it
 };
 
@@ -87,6 +88,13 @@ public:
   // Decoding adapts its normalization to the audio heard; after this the next utterance is
   // normalized as the first one after creation, so that it decodes as if heard alone.
   void restartNormalization();
+  // The cepstral mean the normalization has reached from live speech; empty until an utterance
+  // has been heard since creation or the last restart.
+  std::vector<float> normalization() const;
+  // Starts the normalization (now and at every restart) from a mean reached before, by this
+  // speaker and microphone, instead of the model's guess. A mean of the wrong length or with
+  // an element that is not finite is ignored.
+  void startNormalizationAt(const std::vector<float>& mean);
 
   // A whole recording as one utterance (silence around it is skipped).
   DecodedUtterance decodeWhole(const std::vector<int16_t>& samples, bool withRunnerUp);
@@ -119,6 +127,8 @@ private:
   std::mt19937 noiseSource_{1}; // fixed seed: the same audio always decodes the same
   double noiseState_ = 0;
   bool liveMeanAdapted_ = false;
+  bool startsAdapted_ = false; // the starting means were reached by live speech before
+  bool heardLiveSpeech_ = false;
   bool noiseLevelLearned_ = false;
   std::vector<float> startingMeans_[2]; // the cepstral means of grammar_ and phones_ at creation
   std::vector<int16_t> floored_;

@@ -15,7 +15,7 @@ struct SphinxRecognizer::Delivery {
   ResultHandler onResult;
   LoadFailureHandler onLoadFailure;
   LoadedHandler onLoaded;
-  std::function<void(const Recognition&)> onDecision;
+  DecisionHandler onDecision;
   int session = 0;
 };
 
@@ -27,6 +27,14 @@ SphinxRecognizer::SphinxRecognizer(PostToUi post, AudioSourceFactory sources,
 SphinxRecognizer::~SphinxRecognizer() {
   closeSource();
   waitForBuild();
+  keepNormalization();
+}
+
+// So that the next program starts normalizing where this one got to.
+void SphinxRecognizer::keepNormalization() {
+  std::lock_guard lock(mutex_);
+  if (!decoder_ || settings_.profileFolder.empty()) return;
+  if (auto mean = decoder_->decoder().normalization(); !mean.empty()) saveNormalization(settings_.profileFolder, mean);
 }
 
 void SphinxRecognizer::closeSource() {
@@ -183,6 +191,7 @@ std::vector<std::string> SphinxRecognizer::unpronounceable() const {
 bool SphinxRecognizer::stop() {
   closeSource();
   ++delivery_->session;
+  keepNormalization();
   std::lock_guard lock(mutex_);
   heardMeanwhile_.clear();
   if (decoder_) decoder_->reset();
@@ -204,7 +213,7 @@ void SphinxRecognizer::setLoadFailureHandler(LoadFailureHandler handler) {
 
 void SphinxRecognizer::setLoadedHandler(LoadedHandler handler) { delivery_->onLoaded = std::move(handler); }
 
-void SphinxRecognizer::setDecisionHandler(std::function<void(const Recognition&)> handler) {
+void SphinxRecognizer::setDecisionHandler(DecisionHandler handler) {
   delivery_->onDecision = std::move(handler);
 }
 

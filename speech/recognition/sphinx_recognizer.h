@@ -35,8 +35,7 @@ public:
 
   // Phrases whose confidence is below the threshold (0..1) are not reported.
   void setRejectionThreshold(double threshold);
-  // Every decision, rejected ones included, on the user-interface thread.
-  void setDecisionHandler(std::function<void(const Recognition&)> handler);
+  void setDecisionHandler(DecisionHandler handler) override;
   // Why the last start failed.
   std::string lastError() const;
 
@@ -66,6 +65,7 @@ private:
   void reportLoadFailure(const std::string& reason, int session);
   void reportLoaded(std::vector<std::string> unpronounceable, int session);
   void closeSource();
+  void keepNormalization();
   std::filesystem::file_time_type profileStamp() const;
 
   PostToUi post_;

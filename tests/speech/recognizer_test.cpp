@@ -571,6 +571,80 @@ TEST(Recognizer, ANewSpeakerProfileCountsFromTheNextStart) {
   EXPECT_EQ(heard, (std::vector<std::string>{"ten of clubs", "five five"}));
 }
 
+TEST(Recognizer, KeepsTheNormalizationItReachedForTheNextStart) {
+  UiQueue ui;
+  testing_support::TempFolder heard, quiet;
+  for (const auto* folder : {&heard, &quiet}) {
+    RecognizerSettings settings;
+    settings.profileFolder = folder->path();
+    std::vector<std::vector<int16_t>> said;
+    if (folder == &heard) said = {speak("复制", testing_support::kMandarin), speak("粘贴", testing_support::kMandarin)};
+    SphinxRecognizer recognizer(ui.poster(), saying(said), settings);
+    int decisions = 0;
+    recognizer.setDecisionHandler([&](const Recognition&) { ++decisions; });
+    recognizer.setPhraseList({"复制", "粘贴"});
+    ASSERT_TRUE(recognizer.start(kChinese));
+    ui.runUntil([&] { return decisions >= static_cast<int>(said.size()); });
+    recognizer.stop();
+  }
+  auto kept = loadNormalization(heard.path());
+  ASSERT_EQ(kept.size(), 13u);
+  EXPECT_GT(kept[0], 45.0); // the model's guess is 41; speech at a normal level gives more
+  EXPECT_FALSE(std::filesystem::exists(quiet / "normalization")) << "nothing heard, nothing to keep";
+}
+
+// The model's starting guess of the cepstral mean is far from what a microphone gives: the
+// first phrase after a start was misheard far more often than later ones (69 against 78 of
+// the 99 library phrases in this voice), "全选" as "下一项".
+TEST(SpokenCommands, TheFirstPhraseAfterAStartIsHeardAsWellAsLaterOnes) {
+  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  const Speaker fastHigh{"cmn-latn-pinyin+f3", 200, 70};
+  std::vector<std::vector<int16_t>> said;
+  for (std::size_t i = 0; i < phrases.size(); i += 3) said.push_back(testing_support::padded(speak(phrases[i], fastHigh), 0.5, 0.8));
+  auto rightAt = [&](PhraseDecoder& decoder, std::size_t n) {
+    std::optional<Recognition> first;
+    for (std::size_t at = 0; at < said[n].size(); at += 320)
+      if (auto r = decoder.feed(said[n].data() + at, std::min<std::size_t>(320, said[n].size() - at)); r && !first) first = r;
+    if (auto r = decoder.finish(); r && !first) first = r;
+    return first && first->accepted && first->phrase == phrases[n * 3];
+  };
+  testing_support::TempFolder folder;
+  RecognizerSettings settings;
+  settings.profileFolder = folder.path();
+  std::string error;
+  auto listening = PhraseDecoder::create(settings, kChinese, &error);
+  ASSERT_TRUE(listening) << error;
+  listening->setPhrases(phrases);
+  int later = 0;
+  for (std::size_t n = 0; n < said.size(); ++n) later += rightAt(*listening, n);
+  ASSERT_TRUE(saveNormalization(folder.path(), listening->decoder().normalization()));
+
+  auto restarted = PhraseDecoder::create(settings, kChinese, &error);
+  restarted->setPhrases(phrases);
+  int first = 0;
+  for (std::size_t n = 0; n < said.size(); ++n) {
+    restarted->decoder().restartNormalization(); // as after a start
+    first += rightAt(*restarted, n);
+  }
+  EXPECT_GE(first, later - 1) << "of " << said.size();
+}
+
+TEST(Recognizer, AKeptNormalizationThatIsDamagedIsLeftOut) {
+  testing_support::TempFolder folder;
+  for (const char* text : {"", "53.6 -0.3 x", "nan"}) {
+    std::ofstream(folder / "normalization") << text;
+    EXPECT_TRUE(loadNormalization(folder.path()).empty()) << text;
+  }
+  std::ofstream(folder / "normalization") << "1 2 3"; // of another model: the wrong length
+  RecognizerSettings settings;
+  settings.profileFolder = folder.path();
+  std::string error;
+  auto decoder = PhraseDecoder::create(settings, kEnglish, &error);
+  ASSERT_TRUE(decoder) << error;
+  decoder->setPhrases({"ten of clubs", "five five"});
+  EXPECT_EQ(decoder->recognize(recording(kTestData / "cards" / "001.wav"), false).phrase, "ten of clubs");
+}
+
 TEST(Recognizer, NoAudioServerIsAnErrorNotACrash) {
   testing_support::TempFolder folder;
   setenv("PULSE_SERVER", ("unix:" + (folder / "nothing").string()).c_str(), 1);
