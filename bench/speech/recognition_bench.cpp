@@ -173,12 +173,17 @@ void accuracyFigures() {
               " (load average %.1f %.1f %.1f)\n\n", cpu / audio, load[0], load[1], load[2]);
 }
 
-void latencyFigures() {
+// Live decoding as a microphone delivers audio, in 20 ms pieces with a quiet line's noise:
+// end of speech -> result for commands, commands heard right as one utterance (not cut at a
+// pause), and non-command speech accepted.
+void liveFigures(const char* name, int language, const std::vector<std::string>& commands,
+                 const std::vector<std::string>& talk, const Speaker& speaker) {
   std::string error;
-  auto decoder = PhraseDecoder::create({}, speech::kEnglish, &error);
-  decoder->setPhrases(testing_support::englishCommands());
+  auto decoder = PhraseDecoder::create({}, language, &error);
+  decoder->setPhrases(commands);
   std::vector<double> latencies;
-  for (const auto& u : spoken(testing_support::englishCommands(), Kind::Command, {{"en-us", 160, 50}})) {
+  int right = 0, cut = 0, talkAccepted = 0;
+  auto hear = [&](const Utterance& u) {
     // Where speech ends: the last sample above the noise floor.
     std::size_t end = u.audio.size();
     while (end > 0 && std::abs(u.audio[end - 1]) < 300) --end;
@@ -186,19 +191,47 @@ void latencyFigures() {
     audio.resize(audio.size() + 16000, 0);
     audio = testing_support::withNoise(audio, 60);
     decoder->reset();
+    std::vector<Recognition> decisions;
     for (std::size_t at = 0; at < audio.size(); at += 320) {
       auto start = Clock::now();
       auto result = decoder->feed(audio.data() + at, std::min<std::size_t>(320, audio.size() - at));
       if (!result) continue;
-      double waited = (at + 320.0 - end) / 16.0; // ms of audio after the end of speech
-      latencies.push_back(waited + seconds(Clock::now() - start) * 1000);
-      break;
+      if (u.kind == Kind::Command && decisions.empty() && at + 320 >= end)
+        latencies.push_back((at + 320.0 - end) / 16.0 + seconds(Clock::now() - start) * 1000);
+      decisions.push_back(*result);
     }
+    if (auto last = decoder->finish()) decisions.push_back(*last);
+    return decisions;
+  };
+  auto commandSet = spoken(commands, Kind::Command, {speaker});
+  for (const auto& u : commandSet) {
+    auto decisions = hear(u);
+    right += decisions.size() == 1 && decisions[0].accepted && decisions[0].phrase == u.said;
+    cut += decisions.size() > 1;
+  }
+  auto talkSet = spoken(talk, Kind::Chatter, {speaker});
+  for (const auto& u : talkSet) {
+    auto decisions = hear(u);
+    talkAccepted += std::any_of(decisions.begin(), decisions.end(), [](const Recognition& r) { return r.accepted; });
   }
   std::sort(latencies.begin(), latencies.end());
   if (latencies.empty()) return;
-  std::printf("end of speech -> result (%zu utterances, 20 ms pieces): p50 %.0f ms, p95 %.0f ms\n\n", latencies.size(),
-              latencies[latencies.size() / 2], latencies[latencies.size() * 95 / 100]);
+  std::printf("live, %s (%s %d wpm): end of speech -> result p50 %.0f ms, p95 %.0f ms (%zu); commands right"
+              " %.1f %%, cut in two %d; talk accepted %.1f %% of %zu\n", name, speaker.voice.c_str(), speaker.rate,
+              latencies[latencies.size() / 2], latencies[latencies.size() * 95 / 100], latencies.size(),
+              100.0 * right / commandSet.size(), cut, 100.0 * talkAccepted / talkSet.size(), talkSet.size());
+}
+
+void latencyFigures() {
+  auto library = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  std::vector<std::string> zhTalk = testing_support::chineseChatter();
+  zhTalk.insert(zhTalk.end(), testing_support::chineseShortTalk().begin(), testing_support::chineseShortTalk().end());
+  std::vector<std::string> enTalk = testing_support::englishChatter();
+  enTalk.insert(enTalk.end(), testing_support::englishShortTalk().begin(), testing_support::englishShortTalk().end());
+  liveFigures("English commands", speech::kEnglish, testing_support::englishCommands(), enTalk, {"en-us", 160, 50});
+  liveFigures("Chinese library", speech::kChinese, library, zhTalk, testing_support::kMandarin);
+  liveFigures("Chinese library", speech::kChinese, library, zhTalk, {"cmn-latn-pinyin", 200, 30});
+  std::printf("\n");
 }
 
 void trainingFigures() {

@@ -31,6 +31,9 @@ constexpr double kNoisePole = 0.9;
 // How long the front end takes to learn the level of the noise floor (see learnNoiseLevel).
 constexpr std::size_t kNoiseLearning = kSampleRate * 3 / 2;
 
+// Samples in that many frames of 10 ms.
+std::size_t frames(int count) { return static_cast<std::size_t>(std::max(count, 0)) * kSampleRate / 100; }
+
 std::string fixed(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4f", value);
@@ -374,8 +377,7 @@ std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std:
   if (speaking) pauseStart_ = 0;
   if (!speaking && inUtterance_) {
     if (!pauseStart_) pauseStart_ = recent_.size();
-    const std::size_t longestPause = static_cast<std::size_t>(settings_.unfinishedPhraseFrames) * kSampleRate / 100;
-    if (heardWholePhrase() || recent_.size() - pauseStart_ >= longestPause) return finish();
+    if (heardWholePhrase() || recent_.size() - pauseStart_ >= frames(settings_.unfinishedPhraseFrames)) return finish();
   }
   if (!inUtterance_ && recent_.size() > kLeadIn * 2) // only the lead-in is worth keeping
     recent_.erase(recent_.begin(), recent_.end() - kLeadIn);
@@ -431,7 +433,8 @@ bool SphinxDecoder::heardWholePhrase() const {
 std::optional<DecodedUtterance> SphinxDecoder::finish() {
   if (!inUtterance_) return std::nullopt;
   auto result = endUtterances();
-  const std::size_t silenceAfter = pauseStart_ ? recent_.size() - pauseStart_ : 0;
+  // The front end tells that speech has stopped endSilenceFrames after it did.
+  const std::size_t silenceAfter = pauseStart_ ? recent_.size() - pauseStart_ + frames(settings_.endSilenceFrames) : 0;
   std::vector<int16_t> audio(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
   inUtterance_ = false;
   pauseStart_ = 0;

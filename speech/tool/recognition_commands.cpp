@@ -194,36 +194,12 @@ int listen(const Arguments& arguments) {
   const speech::RecognizerSettings& settings = *chosen;
 
   TaskQueue ui;
-  // When the last piece of audio came in: a result is posted right after the piece that ends
-  // the utterance, and the utterance ended a fixed stretch of silence before that.
-  std::atomic<std::int64_t> lastAudio{0};
-  auto sources = [&]() -> std::unique_ptr<speech::AudioSource> {
-    struct Stamped : speech::AudioSource {
-      std::unique_ptr<speech::AudioSource> inner;
-      std::atomic<std::int64_t>* stamp;
-      bool start(Sink sink) override {
-        return inner->start([this, sink = std::move(sink)](const int16_t* s, std::size_t n) {
-          stamp->store(std::chrono::steady_clock::now().time_since_epoch().count());
-          sink(s, n);
-        });
-      }
-      void stop() override { inner->stop(); }
-      std::string error() const override { return inner->error(); }
-    };
-    auto stamped = std::make_unique<Stamped>();
-    stamped->inner = speech::createPulseCapture(device);
-    stamped->stamp = &lastAudio;
-    return stamped;
-  };
   speech::SphinxRecognizer recognizer([&](std::function<void()> task) { ui.post(std::move(task)); },
-                                      sources, settings);
-  const double silenceMs = settings.decoder.endSilenceFrames * 10.0;
+                                      [&device] { return speech::createPulseCapture(device); }, settings);
   recognizer.setDecisionHandler([&](const speech::Recognition& r) {
-    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    double afterPiece = static_cast<double>(now - lastAudio.load()) / 1e6;
+    auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r.speechEnded);
     std::cout << (r.accepted ? "" : "rejected: ") << (r.phrase.empty() ? "(nothing)" : r.phrase)
-              << "\tconfidence " << percent(r.confidence) << "\tlatency "
-              << static_cast<int>(silenceMs + afterPiece) << " ms" << std::endl;
+              << "\tconfidence " << percent(r.confidence) << "\tlatency " << latency.count() << " ms" << std::endl;
   });
   recognizer.setPhraseList(*phrases);
   if (!recognizer.start(*language)) {

@@ -68,7 +68,7 @@ TEST_F(MainWindowGui, MenuTree) {
   for (size_t i = 0; i < bar->GetMenuCount(); ++i) menus.push_back(bar->GetMenuLabelText(i));
   EXPECT_EQ(menus, (std::vector<wxString>{wx("语音控制"), wx("基本设置"), wx("附加功能"), wx("我的菜单"), wx("系统帮助")}));
   EXPECT_EQ(labels(*bar->GetMenu(0)), (std::vector<wxString>{wx("开始控制"), wx("暂停控制"), wx("继续控制"),
-                                                            wx("停止控制"), "-", wx("显示最前"), wx("隐藏窗口"),
+                                                            wx("停止控制"), wx("识别记录"), "-", wx("显示最前"), wx("隐藏窗口"),
                                                             wx("退出程序")}));
   EXPECT_EQ(labels(*bar->GetMenu(2)).size(), 14u);
   EXPECT_TRUE(labels(*bar->GetMenu(3)).empty()) << "no custom entries without settings";
@@ -97,7 +97,7 @@ TEST_F(MainWindowGui, TheWindowsOwnCommandsReachTheScreen) {
   window().menuItem("隐藏窗口").choose();
   settle();
   EXPECT_FALSE(frame().IsShown());
-  EXPECT_EQ(frame().GetMenuBar()->GetMenu(0)->FindItemByPosition(6)->GetItemLabelText(), wx("显示窗口"));
+  EXPECT_EQ(frame().GetMenuBar()->GetMenu(0)->FindItemByPosition(7)->GetItemLabelText(), wx("显示窗口"));
   program->mainWindow().tray().raise(ui::Event::DoubleClicked);
   settle();
   EXPECT_TRUE(frame().IsShown());
