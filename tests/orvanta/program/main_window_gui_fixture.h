@@ -24,7 +24,7 @@ protected:
     fakes.processes.names = {"Orvanta"};
     synth.installed = {std::string(speech::kMandarinVoice)};
     program = std::make_unique<orvanta::OrvantaProgram>(
-        *toolkit, orvanta::SpeechEngines{synth, recognizer, conversationRecognizer, speakers, phraseChecker}, fakes.services(),
+        *toolkit, orvanta::SpeechEngines{synth, voiceControlRecognizer(), conversationRecognizer, speakers, phraseChecker}, fakes.services(),
         folder.path(), hosts);
     ASSERT_TRUE(program->start("Orvanta"));
     settle();
@@ -33,6 +33,8 @@ protected:
     program.reset();
     gui_test::GuiTest::TearDown();
   }
+  // What voice control listens with: the fake, unless a test listens for real.
+  virtual speech::Recognizer& voiceControlRecognizer() { return recognizer; }
   ui::Window& window() { return program->mainWindow().window(); }
   wxFrame& frame() { return frameOf(window()); }
 
