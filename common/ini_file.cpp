@@ -115,13 +115,6 @@ std::optional<size_t> findKey(const Document& doc, Span span, std::string_view k
   return std::nullopt;
 }
 
-std::string singleLine(std::string_view value) {
-  std::string out(value);
-  for (char& c : out)
-    if (c == '\r' || c == '\n') c = ' ';
-  return out;
-}
-
 bool pathExists(const fs::path& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
@@ -158,6 +151,13 @@ bool isSettled(const FileStamp& stamp) {
 }
 
 } // namespace
+
+std::string singleLine(std::string_view value) {
+  std::string out(value);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
 
 struct IniFile::Parsed {
   FileStamp stamp;

@@ -20,6 +20,9 @@ struct IniEntry {
   std::string value;
 };
 
+// The value as the file stores it: every line break becomes a blank.
+std::string singleLine(std::string_view value);
+
 class IniFile {
 public:
   explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}

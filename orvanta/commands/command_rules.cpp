@@ -52,11 +52,12 @@ std::string withReason(std::string message, const std::string& reason) {
 
 } // namespace
 
+bool isTooLongToSay(std::string_view phrase) { return codePoints(phrase).size() > static_cast<size_t>(kLongestPhrase); }
+
 std::optional<Notice> checkPhrase(std::string_view phrase) {
   if (stripBlanks(phrase).empty()) return Notice{"请输入语音命令！"};
+  if (isTooLongToSay(phrase)) return Notice{"语音命令太长了，最多" + std::to_string(kLongestPhrase) + "个字！"};
   auto points = codePoints(phrase);
-  if (points.size() > static_cast<size_t>(kLongestPhrase))
-    return Notice{"语音命令太长了，最多" + std::to_string(kLongestPhrase) + "个字！"};
   if (std::none_of(points.begin(), points.end(), canBeSaid))
     return Notice{"语音命令要有能说出来的文字，不能只有标点符号！"};
   return std::nullopt;

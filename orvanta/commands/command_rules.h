@@ -23,6 +23,9 @@ struct ScreenExtent {
 
 enum class Edit { Add, Modify };
 
+// Longer than kLongestPhrase characters: more than anyone says as one phrase.
+bool isTooLongToSay(std::string_view phrase);
+
 // A phrase must not be empty (nor only blanks), must have something to say besides
 // punctuation, and must not be longer than kLongestPhrase.
 std::optional<ui::Notice> checkPhrase(std::string_view phrase);

@@ -1,5 +1,8 @@
 #include "orvanta/tools/conversation/conversation_settings_window.h"
 
+#include "common/ini_file.h"
+#include "orvanta/commands/command_rules.h"
+
 #include "orvanta/tools/conversation/conversation_settings_window_design.h"
 #include "orvanta/tools/conversation/conversation_table.h"
 
@@ -13,10 +16,10 @@ ui::ReportList& table(const ui::Window& w) { return w.get<ui::ReportList>("超�
 
 } // namespace
 
-void ConversationSettingsWindow::open() {
+void ConversationSettingsWindow::open(ui::Window& owner) {
   auto window = toolkit_.createWindow(conversationSettingsWindowDesign());
   bind(*window);
-  toolkit_.runModal(*window);
+  toolkit_.runModal(*window, &owner);
 }
 
 void ConversationSettingsWindow::bind(ui::Window& w) {
@@ -41,8 +44,15 @@ void ConversationSettingsWindow::add(ui::Window& w) {
                                   kTitle);
     return;
   }
+  // The row holds what the file will hold: one line each.
+  std::string question = common::singleLine(w.get<ui::EditBox>("编辑框1").text());
+  if (isTooLongToSay(question)) {
+    toolkit_.dialogs().messageBox("说的话太长了，最多" + std::to_string(kLongestPhrase) + "个字！", ui::kIconInformation,
+                                  kTitle);
+    return;
+  }
   auto rows = list.rows();
-  rows.push_back({w.get<ui::EditBox>("编辑框1").text(), w.get<ui::EditBox>("编辑框2").text()});
+  rows.push_back({std::move(question), common::singleLine(w.get<ui::EditBox>("编辑框2").text())});
   list.setRows(std::move(rows));
 }
 

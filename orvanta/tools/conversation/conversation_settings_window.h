@@ -13,8 +13,8 @@ public:
   ConversationSettingsWindow(ui::Toolkit& toolkit, const SettingsFile& settings)
       : toolkit_(toolkit), settings_(settings) {}
 
-  // Returns when the user has closed the window.
-  void open();
+  // In front of the owner; returns when the user has closed the window.
+  void open(ui::Window& owner);
 
 private:
   void bind(ui::Window& w);

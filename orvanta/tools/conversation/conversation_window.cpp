@@ -1,5 +1,7 @@
 #include "orvanta/tools/conversation/conversation_window.h"
 
+#include "orvanta/commands/command_rules.h"
+
 #include "orvanta/tools/conversation/conversation_colours.h"
 #include "orvanta/tools/conversation/conversation_window_design.h"
 
@@ -40,7 +42,7 @@ std::unique_ptr<ui::Window> ConversationWindow::build() {
   w.on(ui::Event::Created, [this, &w] { load(w); });
   w.get("按钮2").on(ui::Event::Clicked, [this, &w] { start(w); });
   w.get("按钮3").on(ui::Event::Clicked, [this, &w] { end(w); });
-  w.get("按钮1").on(ui::Event::Clicked, [this] { settingsWindow_.open(); });
+  w.get("按钮1").on(ui::Event::Clicked, [this, &w] { settingsWindow_.open(w); });
   w.get("按钮4").on(ui::Event::Clicked, [this, &w] { toggleWidth(w); });
   w.on(ui::Event::Destroying, [this] { recognizer_.stop(); });
   return window;
@@ -49,10 +51,15 @@ std::unique_ptr<ui::Window> ConversationWindow::build() {
 void ConversationWindow::load(ui::Window& w) {
   pairs_ = loadConversationPairs(settings_);
   std::vector<std::string> questions;
-  std::vector<std::string> phrases; // an empty question cannot be said
-  for (const auto& pair : pairs_) {
-    questions.push_back(pair.question);
-    if (!pair.question.empty()) phrases.push_back(pair.question);
+  std::vector<std::string> phrases; // the questions that can be said
+  tooLong_.clear();
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    const std::string& question = pairs_[i].question;
+    questions.push_back(question);
+    if (isTooLongToSay(question))
+      tooLong_.push_back(static_cast<int>(i) + 1);
+    else if (!question.empty())
+      phrases.push_back(question);
   }
   w.get<ui::ListBox>("列表框1").setItems(std::move(questions));
   recognizer_.setPhraseList(phrases);
@@ -61,8 +68,11 @@ void ConversationWindow::load(ui::Window& w) {
 
 void ConversationWindow::start(ui::Window& w) {
   if (!recognizer_.start(speech::kChinese) && !recognizer_.audioInputProblem().empty())
-    toolkit_.dialogs().messageBox("听不到你说的话：" + recognizer_.audioInputProblem(), ui::kIconStop, kTitle);
+    toolkit_.dialogs().messageBox("没有可用的声音输入（麦克风），对话听不到你说的话。请接好麦克风，确认声音服务在运行。\n（" +
+                                      recognizer_.audioInputProblem() + "）",
+                                  ui::kIconStop, kTitle);
   answer(w, "");
+  if (!tooLong_.empty()) tellTooLong();
 }
 
 void ConversationWindow::end(ui::Window& w) {
@@ -88,6 +98,14 @@ void ConversationWindow::toggleWidth(ui::Window& w) {
   bool narrow = button.caption() == ">>";
   button.setCaption(narrow ? "<<" : ">>");
   w.resize(narrow ? kConversationWideWidth : kConversationNarrowWidth, w.rect().height);
+}
+
+void ConversationWindow::tellTooLong() {
+  std::string pairs;
+  for (int number : tooLong_) pairs += (pairs.empty() ? "第" : "、第") + std::to_string(number) + "组";
+  tooLong_.clear(); // once for the table this window read
+  toolkit_.dialogs().messageBox(pairs + "预设的话太长了（最多" + std::to_string(kLongestPhrase) + "个字），对话时听不到。",
+                                ui::kIconInformation, kTitle);
 }
 
 void ConversationWindow::tellUnpronounceable(const std::vector<std::string>& questions) {

@@ -38,6 +38,8 @@ private:
   void answer(ui::Window& w, const std::string& heard);
   void toggleWidth(ui::Window& w);
   void tellUnpronounceable(const std::vector<std::string>& questions);
+  // Names the pairs whose questions are too long to say, at the first start after loading.
+  void tellTooLong();
   // The window while it is open.
   ui::Window* openWindow() const { return window_ && !window_->isClosing() ? window_.get() : nullptr; }
 
@@ -48,6 +50,7 @@ private:
   ConversationSettingsWindow settingsWindow_;
   std::vector<ConversationPair> pairs_;
   std::string defaultAnswer_;
+  std::vector<int> tooLong_; // numbers of the pairs left out of the phrase list for their length
   std::unique_ptr<ui::Window> window_;
   std::function<void(const std::string& heard, const std::string& answer)> observer_;
 };

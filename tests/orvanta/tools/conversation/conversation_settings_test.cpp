@@ -2,6 +2,7 @@
 #include "orvanta/tools/conversation/conversation_settings_window.h"
 #include "orvanta/tools/conversation/conversation_settings_window_design.h"
 #include "orvanta/tools/conversation/conversation_table.h"
+#include "orvanta/tools/conversation/conversation_window_design.h"
 #include "tests/support/temp_folder.h"
 #include "ui/fake/fake_toolkit.h"
 
@@ -27,7 +28,8 @@ protected:
   // Opens the window, lets the user act in it, and returns when it has closed.
   void openAndDo(std::function<void(ui::Window&)> user) {
     toolkit.onModal = std::move(user);
-    orvanta::ConversationSettingsWindow(toolkit, settings).open();
+    auto owner = toolkit.createWindow(orvanta::conversationWindowDesign());
+    orvanta::ConversationSettingsWindow(toolkit, settings).open(*owner);
     toolkit.runPending();
   }
   static ui::ReportList& table(ui::Window& w) { return w.get<ui::ReportList>("超级列表框1"); }
@@ -135,6 +137,23 @@ TEST_F(ConversationSettingsTest, DeleteWithNothingSelectedSaysSoAndKeepsTheRows)
   });
   EXPECT_EQ(messages(), (std::vector<std::string>{"请先在列表中选中要删除的一组对话。"}));
   EXPECT_EQ(orvanta::loadConversationPairs(settings), (Pairs{{"你好", ""}}));
+}
+
+TEST_F(ConversationSettingsTest, LineBreaksBecomeBlanksAndAQuestionTooLongToSayIsNotAdded) {
+  std::string tooLong;
+  for (int k = 0; k < 10000; ++k) tooLong += "问";
+  openAndDo([&tooLong](ui::Window& w) {
+    w.get<ui::EditBox>("编辑框1").setText(tooLong);
+    w.get<ui::EditBox>("编辑框2").setText("答");
+    w.get("按钮1").click();
+    EXPECT_TRUE(table(w).rows().empty());
+    w.get<ui::EditBox>("编辑框1").setText("你\r\n好");
+    w.get<ui::EditBox>("编辑框2").setText("第一行\n第二行");
+    w.get("按钮1").click();
+    EXPECT_EQ(table(w).rows(), (Rows{{"你  好", "第一行 第二行"}})) << "the row shows what the file will hold";
+  });
+  EXPECT_EQ(messages(), (std::vector<std::string>{"说的话太长了，最多100个字！"}));
+  EXPECT_EQ(orvanta::loadConversationPairs(settings), (Pairs{{"你  好", "第一行 第二行"}}));
 }
 
 TEST_F(ConversationSettingsTest, NoRowIsAddedBeyondTheCap) {

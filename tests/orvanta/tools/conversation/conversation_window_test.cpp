@@ -125,6 +125,7 @@ TEST_F(ConversationTest, OneWindowAtATimeFromMenuOrBuiltInAndTheTableIsReadWhenI
   };
   w.get("按钮1").click();
   EXPECT_EQ(toolkit.modalWindows.back(), "conversation settings window");
+  EXPECT_EQ(toolkit.modalOwner("conversation settings window"), &w);
   EXPECT_EQ(w.get<ui::ListBox>("列表框1").count(), 2);
 
   toolkit.pressCloseBox(w);
@@ -134,6 +135,21 @@ TEST_F(ConversationTest, OneWindowAtATimeFromMenuOrBuiltInAndTheTableIsReadWhenI
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->get<ui::ListBox>("列表框1").items(), (std::vector<std::string>{"你是谁"}));
   EXPECT_EQ(conversationRecognizer.phrases, (std::vector<std::string>{"你是谁"}));
+}
+
+TEST_F(ConversationTest, AQuestionTooLongToSayIsListedButNotListenedForAndNamedAtTheFirstStart) {
+  std::string tooLong;
+  for (int k = 0; k < 10000; ++k) tooLong += "问";
+  writeTable("[总计]\r\n数目=2\r\n[我问]\r\n1=" + tooLong + "\r\n2=你好\r\n[机答]\r\n1=长\r\n2=短\r\n");
+  start();
+  ui::Window& w = openWindow();
+  EXPECT_EQ(w.get<ui::ListBox>("列表框1").items(), (std::vector<std::string>{tooLong, "你好"}));
+  EXPECT_EQ(conversationRecognizer.phrases, (std::vector<std::string>{"你好"}));
+  w.get("按钮2").click();
+  w.get("按钮2").click();
+  EXPECT_EQ(messageTexts(), (std::vector<std::string>{"第1组预设的话太长了（最多100个字），对话时听不到。"}));
+  conversationRecognizer.say("你好");
+  EXPECT_EQ(answer(w).text(), "短");
 }
 
 TEST_F(ConversationTest, TheWidthToggleHidesAndShowsTheQuestions) {
