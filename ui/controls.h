@@ -166,8 +166,10 @@ public:
 
 class ReportList : public Control {
 public:
-  explicit ReportList(const ControlDesign& d) : Control(d), columns_(d.items) {}
+  explicit ReportList(const ControlDesign& d) : Control(d), columns_(d.items), columnWidths_(d.itemData) {}
   const std::vector<std::string>& columns() const { return columns_; }
+  // Widths in pixels of the first columns; the others are as wide as the toolkit makes them.
+  const std::vector<int>& columnWidths() const { return columnWidths_; }
   const std::vector<std::vector<std::string>>& rows() const { return rows_; }
   void setRows(std::vector<std::vector<std::string>> rows);
   int selection() const { return selection_; }
@@ -175,6 +177,7 @@ public:
 
 private:
   std::vector<std::string> columns_;
+  std::vector<int> columnWidths_;
   std::vector<std::vector<std::string>> rows_;
   int selection_ = -1;
 };

@@ -76,7 +76,7 @@ struct ControlDesign {
   bool multiLine = false;  // edit box
   bool readOnly = false;   // edit box
   std::vector<std::string> items; // list/combo entries, tab captions, report columns
-  std::vector<int> itemData;      // a number per item (combo box key codes)
+  std::vector<int> itemData;      // a number per item: combo box key codes, report column widths
   int selection = -1;             // selected item, or the tab page shown
   int minimum = 0;                // slider
   int maximum = 100;              // slider

@@ -11,7 +11,10 @@ class ReportListPeer : public ControlPeer {
 public:
   ReportListPeer(ReportList& report, wxListCtrl* widget)
       : ControlPeer(report, widget), report_(report), widget_(widget) {
-    for (const auto& column : report_.columns()) widget_->AppendColumn(toWx(column));
+    const auto& widths = report_.columnWidths();
+    for (size_t c = 0; c < report_.columns().size(); ++c)
+      widget_->AppendColumn(toWx(report_.columns()[c]), wxLIST_FORMAT_LEFT,
+                            c < widths.size() ? widths[c] : wxLIST_AUTOSIZE_USEHEADER);
     showRows();
   }
 

@@ -7,10 +7,11 @@ namespace orvanta {
 ui::WindowDesign conversationSettingsWindowDesign() {
   using ui::ControlKind;
   ui::WindowDesign w =
-      ui::hiddenWindowDesign("conversation settings window", "设置对话", {0, 0, 356, 276}, ui::Border::Dialog);
+      ui::hiddenWindowDesign("conversation settings window", "设置对话", {168, 144, 356, 276}, ui::Border::Dialog);
   const ui::TextStyle blue{.colour = kConversationBlue};
   w.controls = {
-      {.kind = ControlKind::ReportList, .name = "超级列表框1", .rect = {8, 8, 336, 128}, .items = {"我说", "机答"}},
+      {.kind = ControlKind::ReportList, .name = "超级列表框1", .rect = {8, 8, 336, 128}, .items = {"我说", "机答"},
+       .itemData = {110, 220}},
       {.kind = ControlKind::EditBox, .name = "编辑框1", .rect = {8, 144, 112, 24}, .textStyle = blue},
       {.kind = ControlKind::EditBox, .name = "编辑框2", .rect = {120, 144, 224, 24}, .textStyle = blue},
       {.kind = ControlKind::Button, .name = "按钮1", .caption = "添加", .rect = {216, 176, 50, 25}},

@@ -6,7 +6,7 @@ namespace orvanta {
 
 ui::WindowDesign conversationWindowDesign() {
   using ui::ControlKind;
-  ui::WindowDesign w = ui::hiddenWindowDesign("conversation window", "人机对话", {0, 0, kConversationWideWidth, 284},
+  ui::WindowDesign w = ui::hiddenWindowDesign("conversation window", "人机对话", {120, 120, kConversationWideWidth, 284},
                                               ui::Border::Fixed);
   const ui::TextStyle blue{.colour = kConversationBlue};
   w.controls = {

@@ -70,6 +70,8 @@ public:
   virtual bool opens(ui::MenuItem& menu) = 0;
   // The lines a list box shows.
   virtual std::vector<std::string> listLines(ui::Window& window, std::string_view list) = 0;
+  // The widths in pixels of a report list's columns.
+  virtual std::vector<int> columnWidths(ui::Window& window, std::string_view report) = 0;
   // The colour the control's text is drawn in (0x00BBGGRR), or -1 for the default one.
   virtual int textColour(ui::Window& window, std::string_view control) = 0;
   virtual SpinShown shownSpin(ui::Window& window, std::string_view spin) = 0;

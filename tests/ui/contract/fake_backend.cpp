@@ -51,6 +51,9 @@ public:
   void doubleClick(ui::Window& window, std::string_view control) override {
     window.get(control).raise(ui::Event::DoubleClicked);
   }
+  std::vector<int> columnWidths(ui::Window& window, std::string_view report) override {
+    return window.get<ui::ReportList>(report).columnWidths();
+  }
   int textColour(ui::Window& window, std::string_view control) override { return window.get(control).textColour(); }
   SpinShown shownSpin(ui::Window& window, std::string_view spin) override {
     auto& box = window.get<ui::SpinBox>(spin);

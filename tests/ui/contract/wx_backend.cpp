@@ -13,6 +13,7 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -159,6 +160,12 @@ public:
     std::vector<std::string> lines;
     for (unsigned i = 0; i < box->GetCount(); ++i) lines.push_back(box->GetString(i).utf8_string());
     return lines;
+  }
+  std::vector<int> columnWidths(ui::Window& window, std::string_view report) override {
+    auto* list = dynamic_cast<wxListCtrl*>(dynamic_cast<ui::wx::ControlPeer*>(window.control(report).peer())->widget());
+    std::vector<int> widths;
+    for (int c = 0; c < list->GetColumnCount(); ++c) widths.push_back(list->GetColumnWidth(c));
+    return widths;
   }
   int textColour(ui::Window& window, std::string_view control) override {
     wxWindow* widget = dynamic_cast<ui::wx::ControlPeer*>(window.control(control).peer())->widget();

@@ -72,7 +72,8 @@ TEST(ConversationTable, LoadsTheCountedPairsWithinTheCap) {
 TEST_F(ConversationSettingsTest, DesignAsDrawn) {
   ui::Window w(orvanta::conversationSettingsWindowDesign());
   EXPECT_EQ(w.caption(), "设置对话");
-  EXPECT_EQ(w.rect(), (ui::Rect{0, 0, 356, 276}));
+  EXPECT_EQ(w.rect(), (ui::Rect{168, 144, 356, 276}));
+  EXPECT_EQ(table(w).columnWidths(), (std::vector<int>{110, 220}));
   EXPECT_EQ(table(w).columns(), (std::vector<std::string>{"我说", "机答"}));
   EXPECT_EQ(table(w).rect(), (ui::Rect{8, 8, 336, 128}));
   EXPECT_EQ(w.get("按钮1").caption(), "添加");

@@ -40,7 +40,7 @@ protected:
 TEST(ConversationWindowDesign, OpensWideWithTheListBesideTheAnswers) {
   ui::Window w(orvanta::conversationWindowDesign());
   EXPECT_EQ(w.caption(), "人机对话");
-  EXPECT_EQ(w.rect(), (ui::Rect{0, 0, 452, 284}));
+  EXPECT_EQ(w.rect(), (ui::Rect{120, 120, 452, 284}));
   EXPECT_EQ(w.get("列表框1").rect(), (ui::Rect{296, 24, 144, 216}));
   EXPECT_EQ(w.get("按钮4").caption(), "<<");
   for (const char* box : {"编辑框1", "编辑框2"}) EXPECT_EQ(w.get(box).textColour(), kBlue) << box;
