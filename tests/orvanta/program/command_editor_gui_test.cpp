@@ -3,6 +3,7 @@
 // added as soon as it closes.
 
 #include "tests/orvanta/program/main_window_gui_fixture.h"
+#include "tests/orvanta/program/widget_input.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -16,21 +17,6 @@
 using namespace gui_test;
 
 namespace {
-
-// What a user's pick in a drop-down list sends.
-void pick(wxChoice& choice, int entry) {
-  choice.SetSelection(entry);
-  wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
-  event.SetInt(entry);
-  event.SetEventObject(&choice);
-  choice.ProcessWindowEvent(event);
-}
-
-void press(wxButton& button) {
-  wxCommandEvent event(wxEVT_BUTTON, button.GetId());
-  event.SetEventObject(&button);
-  button.ProcessWindowEvent(event);
-}
 
 class CommandEditorGui : public testing_support::MainWindowGui {};
 

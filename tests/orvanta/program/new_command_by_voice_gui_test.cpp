@@ -3,6 +3,7 @@
 // the microphone, is heard by the real recognizer and presses the keys.
 
 #include "tests/orvanta/program/main_window_gui_fixture.h"
+#include "tests/orvanta/program/widget_input.h"
 #include "speech/audio/capture.h"
 #include "speech/recognition/sphinx_recognizer.h"
 #include "tests/speech/spoken_audio.h"
@@ -20,20 +21,6 @@
 using namespace gui_test;
 
 namespace {
-
-void pick(wxChoice& choice, int entry) {
-  choice.SetSelection(entry);
-  wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
-  event.SetInt(entry);
-  event.SetEventObject(&choice);
-  choice.ProcessWindowEvent(event);
-}
-
-void press(wxButton& button) {
-  wxCommandEvent event(wxEVT_BUTTON, button.GetId());
-  event.SetEventObject(&button);
-  button.ProcessWindowEvent(event);
-}
 
 class NewCommandByVoice : public testing_support::MainWindowGui {
 protected:
