@@ -25,6 +25,8 @@ public:
   // The phrase against the phrases in use; one equal to it sounds the same. Finds nothing to
   // say when the recognizer's pronunciations are not installed.
   virtual PhraseCheck check(const std::string& phrase, const std::vector<std::string>& inUse) = 0;
+  // Lets go of the pronunciations the checks read (some megabytes); the next check reads them again.
+  virtual void release() = 0;
 };
 
 // The checker of the recognizer this build uses; it reads its pronunciations at the first check.

@@ -14,6 +14,7 @@ public:
   std::map<std::string, std::string> soundAlikes;           // phrase -> the phrase it sounds like
   std::vector<std::string> checked;                         // the phrases asked about, in order
   std::vector<std::string> lastInUse;
+  int releases = 0;
 
   PhraseCheck check(const std::string& phrase, const std::vector<std::string>& inUse) override {
     checked.push_back(phrase);
@@ -25,6 +26,7 @@ public:
       result.soundsLike.push_back({alike->second, 0.1});
     return result;
   }
+  void release() override { ++releases; }
 };
 
 } // namespace speech

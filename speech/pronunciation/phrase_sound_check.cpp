@@ -79,6 +79,7 @@ public:
     if (!check_) check_.emplace();
     return check_->check(phrase, inUse);
   }
+  void release() override { check_.reset(); }
 
 private:
   std::optional<PhraseSoundCheck> check_;

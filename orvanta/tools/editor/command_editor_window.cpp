@@ -73,6 +73,7 @@ void CommandEditorWindow::open() {
   unlistedKeys_ = {};
   bindEvents();
   toolkit_.runModal(*window);
+  checker_.release();
   window_ = nullptr;
   controls_ = nullptr;
   if (changed_ && libraryChanged_) libraryChanged_();

@@ -514,6 +514,7 @@ TEST_F(CommandEditorTest, APhraseThatSoundsLikeAnotherIsSavedOnlyWhenTheUserSays
   EXPECT_EQ(recordCount(), 100);
   EXPECT_EQ(stored(100).语音命令, "全选了");
   EXPECT_EQ(phraseChecker.lastInUse.size(), 99u) << "checked against the whole library";
+  EXPECT_EQ(phraseChecker.releases, 1) << "what the checks read is let go when the editor closes";
 }
 
 TEST_F(CommandEditorTest, TheWordsTheRecognizerCannotSayAreNamedBeforeSaving) {
