@@ -13,7 +13,9 @@
 #include "tests/speech/spoken_audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -102,9 +104,46 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
   std::printf("\n\n");
 }
 
+long residentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * 4;
+}
+
+// What the editor's check costs: reading the pronunciations at the first check, the memory they
+// keep, and one check of a new phrase against the shipped library and against 1,000 phrases.
+void checkerFigures(const std::vector<std::string>& library) {
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  long before = residentKilobytes();
+  auto start = Clock::now();
+  PhraseSoundCheck check;
+  double load = ms(Clock::now() - start);
+  long after = residentKilobytes();
+  start = Clock::now();
+  check.check("打开计算机", library);
+  double first = ms(Clock::now() - start);
+  start = Clock::now();
+  check.check("打开记事本", library);
+  double again = ms(Clock::now() - start);
+  std::vector<std::string> thousand = library;
+  const char* words[] = {"打开", "关闭", "显示", "隐藏", "播放", "文件", "音乐", "窗口", "网页", "桌面"};
+  for (int i = 0; thousand.size() < 1000; ++i)
+    thousand.push_back(std::string(words[i % 10]) + words[i / 10 % 10] + words[i / 100 % 10]);
+  check.check("打开计算机", thousand); // reads the new phrases once
+  start = Clock::now();
+  check.check("打开记事本", thousand);
+  double large = ms(Clock::now() - start);
+  std::printf("phrase checker: reading the pronunciations %.0f ms, %ld MB resident; one check against %zu phrases"
+              " %.0f ms the first time, %.1f ms after; against 1,000 phrases %.1f ms\n\n",
+              load, (after - before) / 1024, library.size(), first, again, large);
+}
+
 } // namespace
 
-// Arguments: "zh" or "en" to measure one language only, then the phrases to say (default: all).
+// Arguments: "zh" or "en" to measure one language only, then the phrases to say (default: all);
+// "checker" for the checker's costs only.
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string only = argc > 1 ? argv[1] : "";
@@ -115,11 +154,12 @@ int main(int argc, char** argv) {
       {"cmn-latn-pinyin+f3", 180, 60}, {"cmn-latn-pinyin+m3", 150, 40}, {"cmn-latn-pinyin", 230, 80}};
   const std::vector<Speaker> english = {{"en-us", 160, 50}, {"en+f3", 200, 70}, {"en+m3", 130, 30},
                                         {"en-gb", 170, 50}};
+  if (only.empty() || only == "checker") checkerFigures(library);
   const auto& zhChatter = testing_support::chineseChatter();
   const auto& enChatter = testing_support::englishChatter();
-  if (only != "en")
+  if (only.empty() || only == "zh")
     measure("Chinese library", kChinese, library, said, {zhChatter[0], zhChatter[3], zhChatter[5]}, mandarin);
-  if (only != "zh")
+  if (only.empty() || only == "en")
     measure("English commands", kEnglish, testing_support::englishCommands(), said,
             {enChatter[1], enChatter[3], enChatter[5]}, english);
   return 0;
