@@ -58,4 +58,12 @@ std::vector<std::string> britishReadings(std::string_view phones) {
   return readings;
 }
 
+std::vector<std::string> withBritishReadings(std::vector<std::string> readings) {
+  const std::size_t known = readings.size();
+  for (std::size_t i = 0; i < known; ++i)
+    for (auto& other : britishReadings(readings[i]))
+      if (std::find(readings.begin(), readings.end(), other) == readings.end()) readings.push_back(std::move(other));
+  return readings;
+}
+
 } // namespace speech

@@ -16,4 +16,7 @@ namespace speech {
 // "K L OW Z ER" -> {"K L OW Z AH", "K L AH UW Z AH"}.
 std::vector<std::string> britishReadings(std::string_view phones);
 
+// The readings followed by the British ones none of them has yet.
+std::vector<std::string> withBritishReadings(std::vector<std::string> readings);
+
 } // namespace speech

@@ -9,7 +9,7 @@
 namespace speech {
 
 PhraseSoundCheck::PhraseSoundCheck(const std::filesystem::path& pinyinFile, const std::filesystem::path& englishFile)
-    : pinyin_(PinyinDictionary::load(pinyinFile)), english_(PronouncingDictionary::load(englishFile)) {
+    : pinyin_(PinyinDictionary::load(pinyinFile)), english_(PronouncingDictionary::shared(englishFile)) {
   if (!english_) return;
   reader_ = std::make_unique<PhraseReader>([this](const std::string& word) { return english_->knows(word); },
                                            pinyin_ ? &*pinyin_ : nullptr);
@@ -23,12 +23,7 @@ std::vector<std::string> PhraseSoundCheck::unsayableWords(const std::string& phr
 // readings and their English-as-England-says-it forms.
 std::vector<std::string> PhraseSoundCheck::phonesOf(const std::string& word) const {
   if (auto syllable = syllableOfPinyinWord(word); !syllable.empty()) return pinyinPhones(syllable);
-  std::vector<std::string> readings = english_->readings(word);
-  const std::size_t known = readings.size();
-  for (std::size_t i = 0; i < known; ++i)
-    for (auto& other : britishReadings(readings[i]))
-      if (std::find(readings.begin(), readings.end(), other) == readings.end()) readings.push_back(std::move(other));
-  return readings;
+  return withBritishReadings(english_->readings(word));
 }
 
 const PhoneGraph& PhraseSoundCheck::graphOf(const std::string& phrase) {

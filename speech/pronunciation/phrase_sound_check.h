@@ -37,7 +37,7 @@ public:
   explicit PhraseSoundCheck(const std::filesystem::path& pinyinFile = PinyinDictionary::kDefaultPath,
                             const std::filesystem::path& englishFile = PronouncingDictionary::kDefaultPath);
 
-  bool ready() const { return english_.has_value(); }
+  bool ready() const { return english_ != nullptr; }
 
   std::vector<std::string> unsayableWords(const std::string& phrase) const;
   // Per phone of the longer phrase; infinite when either cannot be said.
@@ -51,7 +51,7 @@ private:
   std::vector<std::string> phonesOf(const std::string& word) const;
 
   std::optional<PinyinDictionary> pinyin_;
-  std::optional<PronouncingDictionary> english_;
+  std::shared_ptr<const PronouncingDictionary> english_;
   std::unique_ptr<PhraseReader> reader_;
   std::unordered_map<std::string, PhoneGraph> graphs_;
 };

@@ -3,6 +3,7 @@
 #include "speech/pronunciation/british_readings.h"
 #include "speech/pronunciation/phrase_reader.h"
 #include "speech/pronunciation/pinyin_phones.h"
+#include "speech/pronunciation/pronouncing_dictionary.h"
 
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
@@ -180,7 +181,8 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
     return nullptr;
   };
   if (auto missing = missingModel(settings); !missing.empty()) return fail(missing);
-  const auto dictionary = settings.modelFolder / "cmudict-en-us.dict";
+  auto english = PronouncingDictionary::shared(settings.modelFolder / "cmudict-en-us.dict");
+  if (!english) return fail("the English pronouncing dictionary does not load");
 
   err_set_logfp(nullptr); // the engine's own chatter would flood the terminal
   auto grammarArgs = commonArguments(settings);
@@ -188,7 +190,7 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
   // English phones, fell out of the search (88 % decoded right against 97 %). The phone loop
   // is only a reference and keeps the default beams.
   grammarArgs.insert(grammarArgs.end(),
-                     {"-dict", dictionary.string(), "-beam", "1e-80", "-pbeam", "1e-80",
+                     {"-beam", "1e-80", "-pbeam", "1e-80",
                       "-wbeam", "1e-60", "-fsgusefiller", "no"});
   ps_decoder_t* grammar = makeDecoder(grammarArgs);
   if (!grammar) return fail("the English acoustic model does not load");
@@ -201,12 +203,12 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
     ps_free(grammar);
     return fail("the phone loop of the English model does not load");
   }
-  return std::unique_ptr<SphinxDecoder>(new SphinxDecoder(settings, grammar, phones));
+  return std::unique_ptr<SphinxDecoder>(new SphinxDecoder(settings, std::move(english), grammar, phones));
 }
 
-SphinxDecoder::SphinxDecoder(const DecoderSettings& settings, ps_decoder_t* grammar,
-                             ps_decoder_t* phones)
-    : settings_(settings), grammar_(grammar), phones_(phones),
+SphinxDecoder::SphinxDecoder(const DecoderSettings& settings, std::shared_ptr<const PronouncingDictionary> english,
+                             ps_decoder_t* grammar, ps_decoder_t* phones)
+    : settings_(settings), english_(std::move(english)), grammar_(grammar), phones_(phones),
       startingMeans_{liveMean(grammar), liveMean(phones)} {}
 
 SphinxDecoder::~SphinxDecoder() {
@@ -221,22 +223,18 @@ std::string SphinxDecoder::pronunciation(const std::string& word) const {
   return result;
 }
 
-bool SphinxDecoder::knowsWord(const std::string& word) const { return !pronunciation(word).empty(); }
+bool SphinxDecoder::knowsWord(const std::string& word) const {
+  return english_->knows(word) || !pronunciation(word).empty();
+}
 
-// The dictionary's word "start(2)" is the second reading of "start".
-void SphinxDecoder::addBritishReadings(const std::string& word) {
-  std::vector<std::string> readings;
-  for (std::string reading = pronunciation(word); !reading.empty();
-       reading = pronunciation(word + "(" + std::to_string(readings.size() + 1) + ")"))
-    readings.push_back(reading);
-  const std::size_t known = readings.size();
-  for (std::size_t i = 0; i < known; ++i)
-    for (auto& other : britishReadings(readings[i])) {
-      if (std::find(readings.begin(), readings.end(), other) != readings.end()) continue;
-      readings.push_back(other);
-      std::string name = word + "(" + std::to_string(readings.size()) + ")";
-      ps_add_word(grammar_, name.c_str(), other.c_str(), FALSE);
-    }
+// The decoder's own dictionary holds only the words of the grammars it was given: the whole
+// pronouncing dictionary in it would cost some 20 MB. A second reading is named "start(2)".
+void SphinxDecoder::addWord(const std::string& word, const std::vector<std::string>& readings) {
+  if (!pronunciation(word).empty()) return;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    std::string name = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";
+    ps_add_word(grammar_, name.c_str(), readings[i].c_str(), FALSE);
+  }
 }
 
 bool SphinxDecoder::setGrammar(const std::vector<std::vector<std::string>>& alternatives,
@@ -263,16 +261,7 @@ bool SphinxDecoder::buildGrammar(const std::vector<std::vector<std::string>>& al
                                  const std::vector<std::string>& words) {
   for (const auto& word : words) {
     auto syllable = syllableOfPinyinWord(word);
-    if (syllable.empty()) {
-      addBritishReadings(word);
-      continue;
-    }
-    if (knowsWord(word)) continue;
-    auto pronunciations = pinyinPhones(syllable);
-    for (std::size_t i = 0; i < pronunciations.size(); ++i) {
-      std::string name = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";
-      ps_add_word(grammar_, name.c_str(), pronunciations[i].c_str(), FALSE);
-    }
+    addWord(word, syllable.empty() ? withBritishReadings(english_->readings(word)) : pinyinPhones(syllable));
   }
   hasGrammar_ = false;
   wholePhrases_.clear();

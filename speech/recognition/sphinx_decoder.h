@@ -19,6 +19,8 @@ struct ps_decoder_s;
 
 namespace speech {
 
+class PronouncingDictionary;
+
 struct DecoderSettings {
   std::filesystem::path modelFolder = "/usr/share/pocketsphinx/model/en-us";
   // Frequency warp of the front end (1 = none); speaker adaptation chooses it.
@@ -63,13 +65,13 @@ public:
 
   const DecoderSettings& settings() const { return settings_; }
 
-  // Whether the dictionary holds the word (lower case) or it is a pinyin word.
+  // Whether the pronouncing dictionary holds the word (lower case) or a grammar had it.
   bool knowsWord(const std::string& word) const;
-  // The word's phones ("D AA"); empty for a word the dictionary does not hold.
+  // The phones the decoder listens for in a word of its grammars ("D AA"); empty for others.
   std::string pronunciation(const std::string& word) const;
 
-  // Listens for these word sequences from now on; pinyin words among `words` are added to the
-  // dictionary. Live audio heard since the last utterance ended is decoded again with the new
+  // Listens for these word sequences from now on; `words` (English or pinyin) are added to the
+  // decoder's dictionary. Live audio heard since the last utterance ended is decoded again with the new
   // grammar, so a phrase spoken across the change is reported once. False when the grammar
   // cannot be set: nothing is heard then.
   bool setGrammar(const std::vector<std::vector<std::string>>& alternatives,
@@ -100,11 +102,11 @@ public:
   DecodedUtterance decodeWhole(const std::vector<int16_t>& samples, bool withRunnerUp);
 
 private:
-  SphinxDecoder(const DecoderSettings& settings, ps_decoder_s* grammar, ps_decoder_s* phones);
+  SphinxDecoder(const DecoderSettings& settings, std::shared_ptr<const PronouncingDictionary> english,
+                ps_decoder_s* grammar, ps_decoder_s* phones);
   const std::vector<int16_t>& withNoiseFloor(const int16_t* samples, std::size_t count);
   void process(const int16_t* samples, std::size_t count, bool wholeUtterance);
-  // English words as they are said in England too.
-  void addBritishReadings(const std::string& word);
+  void addWord(const std::string& word, const std::vector<std::string>& readings);
   bool buildGrammar(const std::vector<std::vector<std::string>>& alternatives,
                     const std::vector<std::string>& words);
   void startUtterances();
@@ -114,6 +116,7 @@ private:
   void learnNoiseLevel();
 
   DecoderSettings settings_;
+  std::shared_ptr<const PronouncingDictionary> english_;
   ps_decoder_s* grammar_;
   ps_decoder_s* phones_;
   bool hasGrammar_ = false;
