@@ -1,6 +1,7 @@
 // Recognition figures: accuracy and false accepts on spoken command sets, real-time factor of
 // decoding with rejection, end of speech -> result latency, and what speaker training gains.
 // Targets: accuracy >= 95 %, false accepts <= 5 %, latency p95 <= 250 ms, RTF <= 0.05.
+// "recognition_bench live" prints the live figures (latency, phrases cut, talk accepted) alone.
 
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/recognizer.h"
@@ -302,6 +303,10 @@ BENCHMARK(BM_RecognizeWithRunnerUp)->Arg(0)->Arg(1000)->Arg(9901)->Unit(benchmar
 } // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "live") { // the live figures alone
+    latencyFigures();
+    return 0;
+  }
   accuracyFigures();
   latencyFigures();
   trainingFigures();
