@@ -1,6 +1,7 @@
 #pragma once
 // Text to speech: one synthesizer per program, shared by every window that speaks.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -72,6 +73,10 @@ public:
   // Drops current and queued speech.
   virtual void stop() = 0;
   virtual bool isSpeaking() const = 0;
+  // Whether speech was heard from the output at some moment between the two (not while paused):
+  // how a listener tells the program's own voice on its microphone from the user's.
+  virtual bool soundedBetween(std::chrono::steady_clock::time_point from,
+                              std::chrono::steady_clock::time_point to) const = 0;
 
   // Nothing is heard; returns when the whole text is in the WAV file, in the current voice,
   // rate and volume. True when the file could be created.

@@ -32,6 +32,7 @@ private:
 
 class FakeSynthesizer : public Synthesizer {
 public:
+  using Clock = std::chrono::steady_clock;
   std::vector<std::string> installed = {"English (America)", "Chinese (Mandarin)"};
   std::vector<std::string> spoken;
 
@@ -68,6 +69,7 @@ public:
   int volume() const override { return volume_; }
   std::uint64_t speak(const std::string& text) override {
     spoken.push_back(text);
+    if (!speaking) speakingSince = Clock::now();
     speaking = true;
     return ++lastSpeech;
   }
@@ -80,9 +82,16 @@ public:
   void resume() override { paused = false; }
   void stop() override {
     stopped = true;
+    if (speaking && !paused) soundPeriods.emplace_back(speakingSince, Clock::now());
     speaking = false;
   }
   bool isSpeaking() const override { return speaking; }
+  bool soundedBetween(Clock::time_point from, Clock::time_point to) const override {
+    if (speaking && !paused && speakingSince <= to) return true;
+    for (const auto& [begin, end] : soundPeriods)
+      if (begin <= to && end >= from) return true;
+    return false;
+  }
   bool speakToWave(const std::string& text, const std::filesystem::path& file) override {
     waves.emplace_back(text, file);
     return wavesSucceed;
@@ -94,6 +103,11 @@ public:
     exports.push_back(state);
     return std::make_unique<FakeWaveExport>(state);
   }
+
+  // Speech heard earlier, as periods; speech under way (speaking, not paused) sounds from when
+  // it was asked for until now.
+  std::vector<std::pair<Clock::time_point, Clock::time_point>> soundPeriods;
+  Clock::time_point speakingSince;
 
   bool paused = false;
   bool stopped = false;

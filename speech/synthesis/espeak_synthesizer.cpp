@@ -1,6 +1,7 @@
 #include "speech/synthesis/espeak_synthesizer.h"
 
 #include "speech/synthesis/espeak_engine.h"
+#include "speech/synthesis/sound_periods.h"
 #include "speech/synthesis/text_pieces.h"
 #include "speech/synthesis/voice_catalog.h"
 #include "speech/synthesis/wave_file.h"
@@ -20,10 +21,13 @@ namespace speech {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 // How far synthesis may run ahead of what has been heard. Synthesis is hundreds of times
 // faster than speech, so this bounds memory without ever starving the output.
 constexpr double kAheadSeconds = 2.0;
+// How often the engine thread looks whether the output has fallen silent while speech sounds.
+constexpr auto kSilenceCheck = 20ms;
 
 constexpr int kDefaultRate = 0;
 constexpr int kDefaultVolume = 100;
@@ -159,6 +163,7 @@ public:
     if (!speaking()) return 0;
     paused_ = true;
     if (playback_) playback_->pause();
+    heard_.silent(Clock::now());
     return 1;
   }
 
@@ -166,6 +171,7 @@ public:
     std::lock_guard lock(mutex_);
     paused_ = false;
     if (playback_) playback_->resume();
+    if (speaking()) heard_.sounding(Clock::now());
   }
 
   void stop() override {
@@ -179,6 +185,11 @@ public:
   bool isSpeaking() const override {
     std::lock_guard lock(mutex_);
     return speaking();
+  }
+
+  bool soundedBetween(Clock::time_point from, Clock::time_point to) const override {
+    std::lock_guard lock(mutex_);
+    return heard_.soundedBetween(from, to, Clock::now());
   }
 
   bool speakToWave(const std::string& text, const std::filesystem::path& file) override {
@@ -225,6 +236,7 @@ private:
     speech_.clear();
     marks_.clear();
     if (playback_) playback_->clear();
+    heard_.silent(Clock::now());
   }
 
   void run(std::promise<void>& started) {
@@ -236,9 +248,15 @@ private:
 
     openPlayback(false);
     std::unique_lock lock(mutex_);
+    auto due = [this] { return quit_ || !waves_.empty() || !speech_.empty(); };
     while (true) {
-      wake_.wait(lock, [this] { return quit_ || !waves_.empty() || !speech_.empty(); });
+      if (heard_.isOpen())
+        wake_.wait_for(lock, kSilenceCheck, due);
+      else
+        wake_.wait(lock, due);
+      if (!speaking()) heard_.silent(Clock::now());
       if (quit_) break;
+      if (!due()) continue;
       if (!waves_.empty()) {
         serveWave(engine, lock);
         continue;
@@ -269,6 +287,7 @@ private:
         marked = true;
         given_ += samples.size();
         playback_->play(samples);
+        if (!paused_) heard_.sounding(Clock::now());
         return true;
       });
       return true;
@@ -360,6 +379,7 @@ private:
   mutable std::deque<Mark> marks_; // sentences not yet passed, in order
   bool synthesizing_ = false;
   bool paused_ = false;
+  SoundPeriods heard_;
   std::atomic<bool> quit_{false};
   std::unique_ptr<Playback> playback_;
   bool standIn_ = false; // playback_ is the null output because no server answered

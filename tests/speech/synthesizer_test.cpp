@@ -345,3 +345,34 @@ TEST_F(SynthesizerTest, SoundingFollowsTheSentenceBeingHeard) {
   EXPECT_FALSE(synthesizer->sounding());
   EXPECT_GT(synthesizer->speak("next"), id);
 }
+
+// A listener asks whether the output sounded while it heard something: from the first sample
+// heard to the output falling silent, paused time left out.
+TEST_F(SynthesizerTest, KnowsWhenItsSpeechWasHeard) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  auto heardNow = [&] { return synthesizer->soundedBetween(Clock::now(), Clock::now()); };
+  EXPECT_FALSE(synthesizer->soundedBetween(start - 1h, start)) << "nothing was ever heard";
+
+  synthesizer->speak(kLongEnglish); // the null output hears it in real time
+  ASSERT_TRUE(eventually(heardNow));
+  EXPECT_FALSE(synthesizer->soundedBetween(start - 1h, start)) << "not before it was asked for";
+  EXPECT_EQ(synthesizer->pause(), 1);
+  std::this_thread::sleep_for(10ms);
+  const auto paused = Clock::now();
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(synthesizer->soundedBetween(paused, Clock::now())) << "a paused speech is not heard";
+  synthesizer->resume();
+  EXPECT_TRUE(heardNow()) << "it sounds again once resumed";
+  synthesizer->stop();
+  std::this_thread::sleep_for(10ms);
+  const auto stopped = Clock::now();
+  EXPECT_FALSE(synthesizer->soundedBetween(stopped, Clock::now())) << "silent from the stop on";
+  EXPECT_TRUE(synthesizer->soundedBetween(start, paused)) << "the speech before the pause is remembered";
+
+  synthesizer->speak("short");
+  ASSERT_TRUE(eventually(heardNow));
+  ASSERT_TRUE(eventually([&] { return !heardNow(); })) << "silent once the output has played it out";
+  EXPECT_FALSE(synthesizer->isSpeaking());
+  EXPECT_TRUE(synthesizer->soundedBetween(stopped, Clock::now()));
+}
