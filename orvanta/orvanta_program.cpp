@@ -1,6 +1,7 @@
 #include "orvanta/orvanta_program.h"
 
 #include "orvanta/tools/companion/quenwick_start.h"
+#include "orvanta/voice/own_speech.h"
 
 namespace orvanta {
 
@@ -50,12 +51,15 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const
   main_.on(MainControl::ChooseSpeaker, [this] { speakers_.open(); });
   main_.on(MainControl::BackUpTraining, [this] { speakers_.open(); });
   main_.on(MainControl::RecognitionLog, [this] { recognitionLogWindow_.open(); });
+  conversation_.setListeningFor([this](std::vector<std::string> questions) { control_.setDecoys(std::move(questions)); });
   speech.recognizer.setDecisionHandler([this](const speech::Recognition& r) { heard(r); });
 }
 
 void OrvantaProgram::heard(const speech::Recognition& recognition) {
   HeardUtterance entry{.heardAt = clock_.now(), .recognition = recognition};
-  if (recognition.accepted) entry.done = dispatch_.dispatchRecognition(recognition.phrase);
+  if (recognition.accepted)
+    entry.done = heardOwnSpeech(state_.synthesizer, recognition) ? std::string(kOwnSpeechIgnored)
+                                                                  : dispatch_.dispatchRecognition(recognition.phrase);
   if (recognition.speechEnded != std::chrono::steady_clock::time_point{})
     entry.latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - recognition.speechEnded);
   recognitionLog_.add(std::move(entry));

@@ -18,6 +18,8 @@ std::string Dispatch::whatWouldRun(const std::string& text) { return act(text, f
 // done, only said.
 std::string Dispatch::act(const std::string& text, bool run) {
   if (execution_.programEnded()) return "程序正在退出";
+  // While the conversation listens its questions are its own, even one that is also a command.
+  if (control_.isDecoy(text)) return "对话的问题，不执行";
   if (phrases_.matches(kPausePhrase, text)) {
     if (run) {
       control_.pauseControl();

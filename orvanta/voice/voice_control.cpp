@@ -2,6 +2,7 @@
 
 #include "orvanta/settings/program_identity.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvanta {
@@ -25,7 +26,7 @@ int VoiceControl::language() const { return view_.isChinese() ? speech::kChinese
 
 void VoiceControl::startControl() {
   int lang = language();
-  recognizer_.setPhraseList(phrases_.phrases());
+  recognizer_.setPhraseList(heardPhrases());
   if (!recognizer_.start(lang)) {
     std::string noAudio = recognizer_.audioInputProblem();
     if (noAudio.empty())
@@ -56,7 +57,11 @@ void VoiceControl::engineFailedToLoad() {
 
 // Listening goes on, for a language switch may follow, but the user is told why nothing is heard.
 void VoiceControl::engineLoaded(const std::vector<std::string>& unsayable) {
-  if (unsayable.empty() || unsayable.size() < phrases_.phrases().size()) return;
+  const auto& commands = phrases_.phrases();
+  auto unsayableCommands = std::count_if(unsayable.begin(), unsayable.end(), [&](const std::string& phrase) {
+    return std::find(commands.begin(), commands.end(), phrase) != commands.end();
+  });
+  if (unsayableCommands == 0 || static_cast<std::size_t>(unsayableCommands) < commands.size()) return;
   dialogs_.messageBox(language() == speech::kEnglish
                           ? "命令列表中没有一条命令能用英文说出，英文控制听不出任何命令。请改用中文控制，或添加英文命令。"
                           : "命令列表中没有一条命令能用中文说出，中文控制听不出任何命令。请改用英文控制，或添加中文命令。");
@@ -75,7 +80,25 @@ void VoiceControl::stopControl() {
 }
 
 void VoiceControl::phraseListChanged() {
-  if (isPresent()) recognizer_.setPhraseList(phrases_.phrases());
+  if (isPresent()) recognizer_.setPhraseList(heardPhrases());
+}
+
+void VoiceControl::setDecoys(std::vector<std::string> decoys) {
+  if (decoys == decoys_) return;
+  decoys_ = std::move(decoys);
+  phraseListChanged();
+}
+
+bool VoiceControl::isDecoy(const std::string& phrase) const {
+  return std::find(decoys_.begin(), decoys_.end(), phrase) != decoys_.end();
+}
+
+// A decoy that is also a command phrase is listened for once.
+std::vector<std::string> VoiceControl::heardPhrases() const {
+  std::vector<std::string> heard = phrases_.phrases();
+  for (const auto& decoy : decoys_)
+    if (std::find(heard.begin(), heard.end(), decoy) == heard.end()) heard.push_back(decoy);
+  return heard;
 }
 
 void VoiceControl::switchLanguage(int lang) {

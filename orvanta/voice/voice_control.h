@@ -37,6 +37,11 @@ public:
   void stopControl();
   // The phrase list was filled again: a running or paused recognizer listens for it at once.
   void phraseListChanged();
+  // Phrases that are someone else's (the conversation's questions while it listens): the
+  // recognizer listens for them too, so that none is taken for the command it sounds most like,
+  // and the dispatch acts on none of them. An empty list ends them.
+  void setDecoys(std::vector<std::string> decoys);
+  bool isDecoy(const std::string& phrase) const;
   // A click on a language button: restarts a running or paused recognizer in that language.
   void switchLanguage(int language);
   // Another speaker profile was chosen, or restored: a running or paused recognizer listens with it at once.
@@ -60,6 +65,8 @@ private:
     Shown before;
   };
 
+  // What the recognizer listens for: the command phrases and the decoys.
+  std::vector<std::string> heardPhrases() const;
   void show(Row row);
   Shown shown() const;
   void restore(const Shown& shown);
@@ -74,6 +81,7 @@ private:
   const PhraseList& phrases_;
   Icons icons_;
   std::function<void()> showEngineHints_;
+  std::vector<std::string> decoys_;
   std::optional<Start> start_; // of the recognizer, by startControl; none after a language switch
 };
 

@@ -44,14 +44,14 @@ std::unique_ptr<ui::Window> ConversationWindow::build() {
   w.get("按钮3").on(ui::Event::Clicked, [this, &w] { end(w); });
   w.get("按钮1").on(ui::Event::Clicked, [this, &w] { settingsWindow_.open(w); });
   w.get("按钮4").on(ui::Event::Clicked, [this, &w] { toggleWidth(w); });
-  w.on(ui::Event::Destroying, [this] { recognizer_.stop(); });
+  w.on(ui::Event::Destroying, [this] { stopListening(); });
   return window;
 }
 
 void ConversationWindow::load(ui::Window& w) {
   pairs_ = loadConversationPairs(settings_);
   std::vector<std::string> questions;
-  std::vector<std::string> phrases; // the questions that can be said
+  phrases_.clear();
   tooLong_.clear();
   for (size_t i = 0; i < pairs_.size(); ++i) {
     const std::string& question = pairs_[i].question;
@@ -59,10 +59,10 @@ void ConversationWindow::load(ui::Window& w) {
     if (isTooLongToSay(question))
       tooLong_.push_back(static_cast<int>(i) + 1);
     else if (!question.empty())
-      phrases.push_back(question);
+      phrases_.push_back(question);
   }
   w.get<ui::ListBox>("列表框1").setItems(std::move(questions));
-  recognizer_.setPhraseList(phrases);
+  recognizer_.setPhraseList(phrases_);
   defaultAnswer_ = settings_.read(settings::kDefaultAnswer);
 }
 
@@ -71,14 +71,20 @@ void ConversationWindow::start(ui::Window& w) {
     toolkit_.dialogs().messageBox("没有可用的声音输入（麦克风），对话听不到你说的话。请接好麦克风，确认声音服务在运行。\n（" +
                                       recognizer_.audioInputProblem() + "）",
                                   ui::kIconStop, kTitle);
+  if (listeningFor_) listeningFor_(phrases_);
   answer(w, "");
   if (!tooLong_.empty()) tellTooLong();
 }
 
 void ConversationWindow::end(ui::Window& w) {
-  recognizer_.stop();
+  stopListening();
   heardBox(w).setText("");
   answerBox(w).setText("");
+}
+
+void ConversationWindow::stopListening() {
+  recognizer_.stop();
+  if (listeningFor_) listeningFor_({});
 }
 
 void ConversationWindow::answer(ui::Window& w, const std::string& heard) {

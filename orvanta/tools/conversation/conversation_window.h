@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -25,6 +27,12 @@ public:
   // Not modal.
   void open() override;
 
+  // Told which questions the conversation listens for: all it can hear at each start, none once
+  // it has ended or closed.
+  void setListeningFor(std::function<void(std::vector<std::string> questions)> listener) {
+    listeningFor_ = std::move(listener);
+  }
+
   // Told of every answer once it is shown, with the text it answers (the program's trace).
   void setObserver(std::function<void(const std::string& heard, const std::string& answer)> observer) {
     observer_ = std::move(observer);
@@ -35,6 +43,7 @@ private:
   void load(ui::Window& w);
   void start(ui::Window& w);
   void end(ui::Window& w);
+  void stopListening();
   void answer(ui::Window& w, const std::string& heard);
   void toggleWidth(ui::Window& w);
   void tellUnpronounceable(const std::vector<std::string>& questions);
@@ -49,10 +58,12 @@ private:
   speech::Recognizer& recognizer_;
   ConversationSettingsWindow settingsWindow_;
   std::vector<ConversationPair> pairs_;
+  std::vector<std::string> phrases_; // the questions given to the recognizer
   std::string defaultAnswer_;
   std::vector<int> tooLong_; // numbers of the pairs left out of the phrase list for their length
   std::unique_ptr<ui::Window> window_;
   std::function<void(const std::string& heard, const std::string& answer)> observer_;
+  std::function<void(std::vector<std::string> questions)> listeningFor_;
 };
 
 } // namespace orvanta

@@ -47,6 +47,7 @@ protected:
 TEST_F(NewCommandByVoice, ACommandAddedInTheEditorIsHeardWithoutARestart) {
   ASSERT_TRUE(server.running()) << server.error();
   toolkit->dialogs().setRunner([](wxDialog&) { return wxID_OK; });
+  synth.stop(); // the fake's welcome sounds until stopped, and what is heard meanwhile is the program's own voice
   window().menuItem("开始控制").choose();
   ASSERT_TRUE(listening->isListening());
 

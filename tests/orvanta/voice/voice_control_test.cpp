@@ -133,6 +133,13 @@ TEST_F(ControlTest, ALanguageInWhichNoPhraseCanBeSaidIsReported) {
   const std::vector<std::string> all = program->state().phrases.phrases();
   recognizer.finishLoading({all.begin(), all.end() - 1});
   EXPECT_TRUE(messageTexts().empty()) << "one phrase can be said";
+  // Decoys that cannot be said either do not count as commands.
+  std::vector<std::string> decoys, unsayable(all.begin(), all.end() - 1);
+  for (std::size_t k = 0; k < all.size(); ++k) decoys.push_back("问题" + std::to_string(k));
+  program->control().setDecoys(decoys);
+  unsayable.insert(unsayable.end(), decoys.begin(), decoys.end());
+  recognizer.finishLoading(unsayable);
+  EXPECT_TRUE(messageTexts().empty()) << "one command can still be said";
   recognizer.finishLoading(all);
   EXPECT_EQ(messageTexts(),
             std::vector<std::string>{
