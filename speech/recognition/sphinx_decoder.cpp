@@ -141,10 +141,13 @@ std::string joined(const std::vector<std::string>& words) {
 // The grammar as a finite-state graph rather than parsed from JSGF text: each phrase is a chain
 // of words from the start state to the final state, and silence may stand only before and after
 // the phrase, never between its words (where it would swallow the weak syllables of a longer
-// phrase). It also builds in a few milliseconds for 10,000 phrases. The chain `left out`
-// (blank-separated words) is not part of it.
+// phrase). It also builds in a few milliseconds for 10,000 phrases. A word's other readings
+// ("py_da(2)") are arcs beside it: the engine would add them itself, but by searching the whole
+// graph once per reading, which took most of the time of a change of a 1,000-phrase grammar.
+// The chain `left out` (blank-separated words) is not part of it.
 fsg_model_t* phraseGraph(const std::string& name, logmath_t* logmath,
-                         const std::vector<std::vector<std::string>>& alternatives, const std::string& leftOut) {
+                         const std::vector<std::vector<std::string>>& alternatives, const std::string& leftOut,
+                         const std::unordered_map<std::string, int>& readings) {
   int32 states = 2;
   for (const auto& chain : alternatives) states += static_cast<int32>(chain.size()) - 1;
   fsg_model_t* fsg = fsg_model_init(name.c_str(), logmath, 1.0f, states);
@@ -156,7 +159,12 @@ fsg_model_t* phraseGraph(const std::string& name, logmath_t* logmath,
     int32 from = fsg->start_state;
     for (std::size_t i = 0; i < chain.size(); ++i) {
       int32 to = i + 1 == chain.size() ? fsg->final_state : next++;
-      fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, chain[i].c_str()));
+      auto known = readings.find(chain[i]);
+      const int count = known == readings.end() ? 1 : known->second;
+      for (int reading = 1; reading <= count; ++reading) {
+        std::string word = reading == 1 ? chain[i] : chain[i] + "(" + std::to_string(reading) + ")";
+        fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, word.c_str()));
+      }
       from = to;
     }
   }
@@ -191,7 +199,7 @@ std::unique_ptr<SphinxDecoder> SphinxDecoder::create(const DecoderSettings& sett
   // is only a reference and keeps the default beams.
   grammarArgs.insert(grammarArgs.end(),
                      {"-beam", "1e-80", "-pbeam", "1e-80",
-                      "-wbeam", "1e-60", "-fsgusefiller", "no"});
+                      "-wbeam", "1e-60", "-fsgusefiller", "no", "-fsgusealtpron", "no"});
   ps_decoder_t* grammar = makeDecoder(grammarArgs);
   if (!grammar) return fail("the English acoustic model does not load");
   auto phoneArgs = commonArguments(settings);
@@ -231,6 +239,7 @@ bool SphinxDecoder::knowsWord(const std::string& word) const {
 // pronouncing dictionary in it would cost some 20 MB. A second reading is named "start(2)".
 void SphinxDecoder::addWord(const std::string& word, const std::vector<std::string>& readings) {
   if (!pronunciation(word).empty()) return;
+  readings_[word] = static_cast<int>(readings.size());
   for (std::size_t i = 0; i < readings.size(); ++i) {
     std::string name = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";
     ps_add_word(grammar_, name.c_str(), readings[i].c_str(), FALSE);
@@ -270,7 +279,7 @@ bool SphinxDecoder::buildGrammar(const std::vector<std::vector<std::string>>& al
 
   for (const auto& chain : alternatives) wholePhrases_.insert(joined(chain));
   std::string name = "phrases" + std::to_string(++grammarSerial_);
-  fsg_model_t* fsg = phraseGraph(name, ps_get_logmath(grammar_), alternatives, {});
+  fsg_model_t* fsg = phraseGraph(name, ps_get_logmath(grammar_), alternatives, {}, readings_);
   bool set = ps_set_fsg(grammar_, name.c_str(), fsg) >= 0 && ps_set_search(grammar_, name.c_str()) >= 0;
   fsg_model_free(fsg); // the search keeps its own reference
   if (!set) return false;
@@ -306,7 +315,7 @@ std::string SphinxDecoder::runnerUpOf(const std::vector<int16_t>& samples, const
   auto isBest = [&](const std::vector<std::string>& chain) { return joined(chain) == best; };
   if (std::all_of(alternatives_.begin(), alternatives_.end(), isBest)) return {};
   const std::string main = "phrases" + std::to_string(grammarSerial_);
-  fsg_model_t* fsg = phraseGraph("runner-up", ps_get_logmath(grammar_), alternatives_, best);
+  fsg_model_t* fsg = phraseGraph("runner-up", ps_get_logmath(grammar_), alternatives_, best, readings_);
   bool set = ps_set_fsg(grammar_, "runner-up", fsg) >= 0 && ps_set_search(grammar_, "runner-up") >= 0;
   fsg_model_free(fsg);
   std::string runnerUp;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -123,6 +124,7 @@ private:
   bool inUtterance_ = false;
   int grammarSerial_ = 0;
   std::vector<std::vector<std::string>> alternatives_; // the word sequences of the grammar
+  std::unordered_map<std::string, int> readings_; // of each word added, how many it has
   std::unordered_set<std::string> wholePhrases_; // the word sequences, blank-separated
   std::vector<int16_t> recent_; // audio since the last utterance ended
   std::size_t speechStart_ = 0; // where in recent_ the current utterance began
