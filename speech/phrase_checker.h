@@ -11,7 +11,7 @@ namespace speech {
 
 struct SoundAlike {
   std::string phrase;
-  double distance = 0; // per phone: 0 sounds the same, 0.5 to 0.7 nothing in common
+  double distance = 0; // 0 sounds the same, about 1 for each phone that tells them apart
 };
 
 struct PhraseCheck {

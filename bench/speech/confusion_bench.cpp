@@ -89,7 +89,7 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
   std::printf("  said -> heard (times, of them accepted) distance, flagged; voices\n");
   for (const auto& [pair, c] : sorted) {
     double distance = check.distance(pair.first, pair.second);
-    bool isFlagged = distance <= kTooCloseDistance;
+    bool isFlagged = check.tooAlike(pair.first, pair.second).has_value();
     flagged += isFlagged;
     std::string voices;
     for (const auto& s : c.speakers) voices += (voices.empty() ? "" : ", ") + s;
@@ -99,7 +99,11 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
   std::printf("  confused pairs %zu, flagged by the checker %d\n", sorted.size(), flagged);
 
   auto closest = check.closestPairs(phrases, kTooCloseDistance);
-  std::printf("  pairs the checker flags in the list (%zu):", closest.size());
+  auto everConfused = [&](const PhrasePair& p) {
+    return confusions.contains({p.first, p.second}) || confusions.contains({p.second, p.first});
+  };
+  const auto neverConfused = std::count_if(closest.begin(), closest.end(), [&](const auto& p) { return !everConfused(p); });
+  std::printf("  pairs the checker flags in the list (%zu, %td of them never confused):", closest.size(), neverConfused);
   for (const auto& p : closest) std::printf(" %s/%s %.2f;", p.first.c_str(), p.second.c_str(), p.distance);
   std::printf("\n\n");
 }

@@ -153,9 +153,4 @@ double phoneDistance(const PhoneGraph& a, const PhoneGraph& b) {
   return cost.back();
 }
 
-double normalizedPhoneDistance(const PhoneGraph& a, const PhoneGraph& b) {
-  int longer = std::max({a.shortestLength(), b.shortestLength(), 1});
-  return phoneDistance(a, b) / longer;
-}
-
 } // namespace speech

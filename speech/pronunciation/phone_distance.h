@@ -40,10 +40,8 @@ double substitutionCost(std::string_view a, std::string_view b);
 // The cost of a phone said and not heard, or heard and not said.
 double gapCost(std::string_view phone);
 
-// The cheapest edit from any path of a to any path of b.
+// The cheapest edit from any path of a to any path of b: 0 sounds the same, about 1 for each
+// phone that tells them apart.
 double phoneDistance(const PhoneGraph& a, const PhoneGraph& b);
-// The distance per phone of the longer of the two shortest paths: 0 sounds the same; phrases
-// with nothing in common come out at 0.5 to 0.7.
-double normalizedPhoneDistance(const PhoneGraph& a, const PhoneGraph& b);
 
 } // namespace speech

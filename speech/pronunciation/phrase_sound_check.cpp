@@ -41,7 +41,14 @@ double PhraseSoundCheck::distance(const std::string& a, const std::string& b) {
   const PhoneGraph& ga = graphOf(a);
   const PhoneGraph& gb = graphOf(b);
   if (ga.empty() || gb.empty()) return std::numeric_limits<double>::infinity();
-  return normalizedPhoneDistance(ga, gb);
+  return phoneDistance(ga, gb);
+}
+
+std::optional<double> PhraseSoundCheck::tooAlike(const std::string& a, const std::string& b, double within) {
+  const double d = distance(a, b);
+  const int longer = std::max(graphOf(a).shortestLength(), graphOf(b).shortestLength());
+  if (d <= within && d <= kTooCloseShare * longer) return d;
+  return std::nullopt;
 }
 
 PhraseCheck PhraseSoundCheck::check(const std::string& phrase, const std::vector<std::string>& inUse, double within) {
@@ -49,7 +56,7 @@ PhraseCheck PhraseSoundCheck::check(const std::string& phrase, const std::vector
   result.unsayableWords = unsayableWords(phrase);
   if (!result.unsayableWords.empty()) return result;
   for (const auto& other : inUse)
-    if (double d = distance(phrase, other); d <= within) result.soundsLike.push_back({other, d});
+    if (auto d = tooAlike(phrase, other, within)) result.soundsLike.push_back({other, *d});
   std::stable_sort(result.soundsLike.begin(), result.soundsLike.end(),
                    [](const SoundAlike& x, const SoundAlike& y) { return x.distance < y.distance; });
   return result;
@@ -59,7 +66,7 @@ std::vector<PhrasePair> PhraseSoundCheck::closestPairs(const std::vector<std::st
   std::vector<PhrasePair> pairs;
   for (std::size_t i = 0; i < phrases.size(); ++i)
     for (std::size_t j = i + 1; j < phrases.size(); ++j)
-      if (double d = distance(phrases[i], phrases[j]); d <= within) pairs.push_back({phrases[i], phrases[j], d});
+      if (auto d = tooAlike(phrases[i], phrases[j], within)) pairs.push_back({phrases[i], phrases[j], *d});
   std::stable_sort(pairs.begin(), pairs.end(), [](const PhrasePair& x, const PhrasePair& y) { return x.distance < y.distance; });
   return pairs;
 }

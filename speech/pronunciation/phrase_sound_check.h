@@ -19,10 +19,15 @@
 
 namespace speech {
 
-// Phrases this close per phone or closer are flagged as too alike. Tuned on the phrases that
-// espeak-ng renderings of the shipped library and the English command set are heard as
-// (bench/speech/confusion_bench.cpp).
-inline constexpr double kTooCloseDistance = 0.35;
+// Phrases this close or closer are flagged as too alike, unless the phones that tell them apart
+// are more than kTooCloseShare of the longer phrase. The decoder compares whole utterances, so
+// what keeps two phrases apart is the number of phones in which they differ, not the share of
+// the phrase those phones make: a long phrase one syllable away from another is misheard as
+// easily as a short one. Two short phrases with nothing in common are told apart. Tuned on the
+// phrases that espeak-ng renderings of the shipped library and the English command set are
+// heard as (bench/speech/confusion_bench.cpp).
+inline constexpr double kTooCloseDistance = 3.5;
+inline constexpr double kTooCloseShare = 0.45;
 
 struct PhrasePair {
   std::string first;
@@ -40,8 +45,11 @@ public:
   bool ready() const { return english_ != nullptr; }
 
   std::vector<std::string> unsayableWords(const std::string& phrase) const;
-  // Per phone of the longer phrase; infinite when either cannot be said.
+  // The phones that tell them apart (phoneDistance); infinite when either cannot be said.
   double distance(const std::string& a, const std::string& b);
+  // Their distance when the two are too alike with the bound `within`; nothing when they are
+  // told apart.
+  std::optional<double> tooAlike(const std::string& a, const std::string& b, double within = kTooCloseDistance);
   PhraseCheck check(const std::string& phrase, const std::vector<std::string>& inUse, double within = kTooCloseDistance);
   // Every pair of the list within that distance, the closest first.
   std::vector<PhrasePair> closestPairs(const std::vector<std::string>& phrases, double within = kTooCloseDistance);

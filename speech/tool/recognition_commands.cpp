@@ -33,8 +33,8 @@ const OptionSpec kThresholdOption = {"--threshold", "C", "reject results whose c
                                                          "                      default 0.5"};
 const OptionSpec kProfileOption = {"--profile", "DIR", "the speaker profile folder; default ~/.config/orvanta/speaker"};
 const OptionSpec kDeviceOption = {"--device", "NAME", "the PulseAudio source; default: the default source"};
-const OptionSpec kWithinOption = {"--within", "D", "pairs this close or closer per phone (0 sound the same,\n"
-                                                    "                      0.5 to 0.7 nothing in common); default 0.35"};
+const OptionSpec kWithinOption = {"--within", "D", "pairs this close or closer (0 sound the same, about 1 for\n"
+                                                    "                      each phone that tells them apart); default 3.5"};
 const OptionSpec kSecondsOption = {"--seconds", "S", "how long to listen (listen) or record each phrase (train)"};
 
 // Silent takes of one phrase after which train goes on to the next.
@@ -285,7 +285,7 @@ int check(const Arguments& arguments) {
   if (auto text = arguments.option("--within")) {
     auto [stop, error] = std::from_chars(text->data(), text->data() + text->size(), within);
     if (text->empty() || error != std::errc() || stop != text->data() + text->size() || !(within >= 0))
-      return usageError("--within must be a number, such as 0.35");
+      return usageError("--within must be a number, such as 3.5");
   }
   std::optional<std::vector<std::string>> phrases;
   if (!arguments.positional.empty() && std::filesystem::is_regular_file(arguments.positional[0])) {
@@ -345,7 +345,7 @@ std::vector<Subcommand> recognitionCommands() {
       {"check", "check [--within D] LIBRARY | PHRASE...",
        "Checks phrases as the recognizer would hear them: those it cannot say, with the\n"
        "words in the way, and the pairs that sound so alike that one may be heard for the\n"
-       "other, closest first, with their distance per phone. LIBRARY is a command library\n"
+       "other, closest first, with their distance in phones. LIBRARY is a command library\n"
        "file (命令库.vdb); or the phrases come from the arguments and --phrases.",
        {kPhrasesOption, kWithinOption}, check},
   };

@@ -42,16 +42,23 @@ TEST(PhraseSoundCheck, FlagsPhrasesTheDecoderTakesForOneAnother) {
   for (const auto& c : std::initializer_list<Case>{
            {"Open the browser", "open the browser!", true}, // the same words
            {"复制", "复制", true},
-           {"全选", "下一项", true},          // heard one for the other
-           {"打开浏览器", "打开计算器", true},
-           {"打开浏览器", "复制", false},
-           {"复制", "粘贴", false},
-           {"关闭电脑", "打开日历", false},
-           {"copy", "paste", false},
+           // Heard one for the other by the decoder.
+           {"全选", "下一项", true},
+           {"开始录音", "停止录音", true},
+           {"删除", "重做", true},
            {"start dictation", "stop dictation", true},
+           // Long phrases a syllable apart: the share of phones that differ is small, their
+           // number is what counts.
+           {"打开浏览器", "打开计算器", true},
+           {"光标向上", "光标向下", true},
+           // Short phrases with nothing in common are told apart, though few phones differ.
+           {"复制", "粘贴", false},
+           {"copy", "paste", false},
            {"打开", "open", false},
+           {"打开浏览器", "复制", false},
+           {"关闭电脑", "打开日历", false},
        }) {
-    EXPECT_EQ(sounds().distance(c.a, c.b) <= kTooCloseDistance, c.tooClose)
+    EXPECT_EQ(sounds().tooAlike(c.a, c.b).has_value(), c.tooClose)
         << c.a << " / " << c.b << ": " << sounds().distance(c.a, c.b);
     EXPECT_EQ(sounds().distance(c.a, c.b), sounds().distance(c.b, c.a)) << c.a << " / " << c.b;
   }
