@@ -70,6 +70,29 @@ TEST_F(Toolkit, ModalWindowRunsUntilClosedWithTheOthersDisabled) {
   EXPECT_TRUE(modal->isClosing());
 }
 
+// One message box right after another inside a modal window (a question, then "添加成功！"):
+// the second comes before the window manager has given the focus back, and a box that took the
+// disabled main window for its parent left the modal window behind it once answered.
+TEST_F(Toolkit, MessageBoxesInsideAModalWindowBelongToIt) {
+  auto main = open(small("main window"));
+  auto modal = toolkit->createWindow(small("settings", false));
+  std::vector<wxWindow*> parents;
+  wxWindow* modalFrame = nullptr;
+  toolkit->dialogs().setRunner([&](wxDialog& dialog) {
+    parents.push_back(dialog.GetParent());
+    return wxID_YES;
+  });
+  toolkit->postTo(*modal, [&] {
+    modalFrame = &frameOf(*modal);
+    frameOf(*main).Raise();
+    toolkit->dialogs().messageBox("仍然保存吗？", ui::kYesNo | ui::kIconQuestion, "询问:");
+    toolkit->dialogs().messageBox("添加成功！", ui::kIconInformation);
+    modal->close();
+  });
+  toolkit->runModal(*modal, main.get());
+  EXPECT_EQ(parents, (std::vector<wxWindow*>{modalFrame, modalFrame}));
+}
+
 TEST_F(Toolkit, RunEndsAtQuitWithItsCodeAndPostWorksFromOtherThreads) {
   auto window = open(small("main window"));
   std::thread worker([this] { toolkit->post([this] { toolkit->quit(7); }); });

@@ -14,9 +14,17 @@ namespace ui::wx {
 
 namespace {
 
+// The window a dialog belongs to: the active one, unless a modal window has disabled it. The
+// focus follows a closed message box late, so a second box right after the first would find the
+// window under the modal one active; the modal window is then the one left enabled.
 wxWindow* activeWindow() {
   wxWindow* active = wxGetActiveWindow();
-  return active ? wxGetTopLevelParent(active) : nullptr;
+  if (active) active = wxGetTopLevelParent(active);
+  if (active && active->IsEnabled()) return active;
+  wxWindow* enabled = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (window->IsShown() && window->IsEnabled()) enabled = window;
+  return enabled ? enabled : active;
 }
 
 // wxGenericMessageDialog draws the error icon for wxICON_NONE: the icon goes again once the
