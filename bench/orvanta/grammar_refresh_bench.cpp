@@ -85,7 +85,7 @@ void RefreshGrammarWhileListening(benchmark::State& state) {
   orvanta::loadPhraseList(library, folder.path(), phrases, listBox);
 
   const std::vector<std::string> said = {"打开文档", "播放音乐", "关闭窗口", "查看天气", "复制", "粘贴",
-                                         "切换桌面", "保存笔记", "全选", "刷新新闻", "打印表格", "锁定终端"};
+                                         "切换桌面", "保存笔记", "选中全部", "刷新新闻", "打印表格", "锁定终端"};
   std::vector<int16_t> audio;
   for (const auto& phrase : said) {
     auto spoken = testing_support::padded(testing_support::speak(phrase, testing_support::kMandarin), 0.6, 1.0);

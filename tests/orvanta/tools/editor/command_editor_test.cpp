@@ -490,21 +490,21 @@ TEST_F(CommandEditorTest, ADeletedCommandIsGoneAtOnce) {
 }
 
 TEST_F(CommandEditorTest, APhraseThatSoundsLikeAnotherIsSavedOnlyWhenTheUserSaysSo) {
-  phraseChecker.soundAlikes["全选了"] = "全选";
+  phraseChecker.soundAlikes["选中全部了"] = "选中全部";
   start();
   auto& dialogs = toolkit.dialogs();
   edit([&](ui::Window&) {
-    type("编辑框2", "全选了");
+    type("编辑框2", "选中全部了");
     showPage(4);
     type("编辑框12", "x");
     dialogs.answers = {ui::kAnswerNo};
     click("按钮10");
     const auto& asked = dialogs.messageBoxes.back();
-    EXPECT_EQ(asked.text, "“全选了”听起来和已有的命令“全选”太像，说的时候可能被听成别的命令。\n仍然保存吗？");
+    EXPECT_EQ(asked.text, "“选中全部了”听起来和已有的命令“选中全部”太像，说的时候可能被听成别的命令。\n仍然保存吗？");
     EXPECT_EQ(asked.flags, ui::kYesNo | ui::kIconQuestion);
     EXPECT_EQ(asked.title, "询问:");
     EXPECT_EQ(dialogs.messageBoxes.size(), 1u) << "no further message after No";
-    EXPECT_EQ(text("编辑框2"), "全选了") << "what the user typed stays";
+    EXPECT_EQ(text("编辑框2"), "选中全部了") << "what the user typed stays";
     EXPECT_EQ(recordCount(), 99);
 
     dialogs.answers = {ui::kAnswerYes};
@@ -512,7 +512,7 @@ TEST_F(CommandEditorTest, APhraseThatSoundsLikeAnotherIsSavedOnlyWhenTheUserSays
     EXPECT_EQ(lastMessage(), "添加成功！");
   });
   EXPECT_EQ(recordCount(), 100);
-  EXPECT_EQ(stored(100).语音命令, "全选了");
+  EXPECT_EQ(stored(100).语音命令, "选中全部了");
   EXPECT_EQ(phraseChecker.lastInUse.size(), 99u) << "checked against the whole library";
   EXPECT_EQ(phraseChecker.releases, 1) << "what the checks read is let go when the editor closes";
 }
