@@ -54,8 +54,10 @@ struct StatusPane {
   std::string tooltip;
 };
 
-// How a control's text is drawn when not in the default way (labels).
+// How a control's text is drawn when not in the default way (labels, edit boxes).
 struct TextStyle {
+  std::string face;    // a font family such as "宋体"; empty, or not installed: the default face
+  int pixelHeight = 0; // the font's height in pixels, as Windows designs give it; 0: pointSize
   int pointSize = 0;  // 0: the default size
   bool bold = false;
   int colour = -1;    // a Windows colour value 0x00BBGGRR; -1: the default colour

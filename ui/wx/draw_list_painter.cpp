@@ -1,5 +1,6 @@
 #include "ui/wx/draw_list_painter.h"
 
+#include "ui/wx/fonts.h"
 #include "ui/wx/image.h"
 #include "ui/wx/text.h"
 
@@ -56,7 +57,7 @@ struct Painter {
   }
   void operator()(const Text& c) const {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    if (!c.face.empty()) font.SetFaceName(toWx(c.face));
+    if (const wxString face = installedFace(c.face); !face.empty()) font.SetFaceName(face);
     font.SetPointSize(c.pointSize);
     if (c.bold) font.MakeBold();
     dc.SetFont(font);

@@ -1,4 +1,5 @@
 #include "ui/wx/control_peer.h"
+#include "ui/wx/fonts.h"
 #include "ui/wx/text.h"
 
 #include <wx/textctrl.h>
@@ -41,6 +42,7 @@ std::unique_ptr<ControlPeer> makeEditBoxPeer(EditBox& edit, wxWindow* parent, co
   if (edit.isMultiLine()) style |= wxTE_MULTILINE;
   if (edit.isReadOnly()) style |= wxTE_READONLY;
   auto* widget = new wxTextCtrl(parent, wxID_ANY, toWx(edit.text()), designedPosition(edit), designedSize(edit), style);
+  applyTextStyle(edit.textStyle(), *widget);
   applyCommonState(edit, *widget);
   bindWhileAlive(*widget, wxEVT_TEXT, lifetime, [&edit, widget](wxCommandEvent&) {
     edit.setText(edit.isMultiLine() ? fromWxLines(widget->GetValue()) : fromWx(widget->GetValue()));

@@ -2,6 +2,7 @@
 
 #include "ui/wx/canvas.h"
 #include "ui/wx/control_peer.h"
+#include "ui/wx/fonts.h"
 #include "ui/wx/text.h"
 
 #include <wx/stattext.h>
@@ -33,12 +34,7 @@ std::unique_ptr<ControlPeer> makeLabelPeer(Control& label, wxWindow* parent, con
   const TextStyle& style = label.textStyle();
   auto* widget = new wxStaticText(parent, wxID_ANY, toWx(label.caption()), designedPosition(label), designedSize(label),
                                   wxST_NO_AUTORESIZE | (style.alignRight ? wxALIGN_RIGHT : 0));
-  if (style.pointSize > 0 || style.bold) {
-    wxFont font = widget->GetFont();
-    if (style.pointSize > 0) font.SetPointSize(style.pointSize);
-    if (style.bold) font.MakeBold();
-    widget->SetFont(font);
-  }
+  applyTextStyle(style, *widget);
   showTextColour(label, *widget);
   if (auto* canvas = dynamic_cast<Canvas*>(parent); canvas && label.kind() == ControlKind::TransparentLabel)
     return std::make_unique<OverlayLabelPeer>(label, widget, *canvas);

@@ -8,7 +8,7 @@ ui::WindowDesign conversationSettingsWindowDesign() {
   using ui::ControlKind;
   ui::WindowDesign w =
       ui::hiddenWindowDesign("conversation settings window", "设置对话", {168, 144, 356, 276}, ui::Border::Dialog);
-  const ui::TextStyle blue{.colour = kConversationBlue};
+  const ui::TextStyle blue{.face = "宋体", .pixelHeight = 14, .colour = kConversationBlue};
   w.controls = {
       {.kind = ControlKind::ReportList, .name = "超级列表框1", .rect = {8, 8, 336, 128}, .items = {"我说", "机答"},
        .itemData = {110, 220}},

@@ -74,6 +74,8 @@ public:
   virtual std::vector<int> columnWidths(ui::Window& window, std::string_view report) = 0;
   // The colour the control's text is drawn in (0x00BBGGRR), or -1 for the default one.
   virtual int textColour(ui::Window& window, std::string_view control) = 0;
+  // The height in pixels of the font the control's text is drawn in.
+  virtual int fontPixelHeight(ui::Window& window, std::string_view control) = 0;
   virtual SpinShown shownSpin(ui::Window& window, std::string_view spin) = 0;
   // The text the edit box shows selected.
   virtual std::string selectedText(ui::Window& window, std::string_view edit) = 0;

@@ -42,6 +42,17 @@ TEST_P(Contract, TextColourChangesWhileTheWindowIsOpen) {
   EXPECT_EQ(user().textColour(*window, "编辑框1"), -1);
 }
 
+TEST_P(Contract, AnEditBoxShowsTheFontHeightOfItsDesign) {
+  ui::WindowDesign design = form("main window");
+  design.controls.push_back({.kind = ui::ControlKind::EditBox, .name = "编辑框2", .rect = {200, 140, 120, 24},
+                             .textStyle = {.face = "宋体", .pixelHeight = 14}});
+  design.controls.push_back({.kind = ui::ControlKind::EditBox, .name = "编辑框3", .rect = {200, 170, 120, 28},
+                             .textStyle = {.face = "没有这种字体", .pixelHeight = 20}});
+  auto window = open(design);
+  EXPECT_NEAR(user().fontPixelHeight(*window, "编辑框2"), 14, 1);
+  EXPECT_NEAR(user().fontPixelHeight(*window, "编辑框3"), 20, 1) << "a face that is not installed keeps the height";
+}
+
 TEST_P(Contract, ADoubleClickOnALabelReachesIt) {
   ui::WindowDesign design = form("main window");
   design.controls.push_back({.kind = ui::ControlKind::Label, .name = "标签1", .caption = "×", .rect = {270, 140, 25, 25}});

@@ -55,6 +55,9 @@ public:
     return window.get<ui::ReportList>(report).columnWidths();
   }
   int textColour(ui::Window& window, std::string_view control) override { return window.get(control).textColour(); }
+  int fontPixelHeight(ui::Window& window, std::string_view control) override {
+    return window.get(control).textStyle().pixelHeight;
+  }
   SpinShown shownSpin(ui::Window& window, std::string_view spin) override {
     auto& box = window.get<ui::SpinBox>(spin);
     return {box.minimum(), box.maximum(), box.value()};

@@ -173,6 +173,9 @@ public:
     const wxColour shown = widget->GetForegroundColour();
     return shown.Red() | shown.Green() << 8 | shown.Blue() << 16;
   }
+  int fontPixelHeight(ui::Window& window, std::string_view control) override {
+    return widgetOf(window, control)->GetFont().GetPixelSize().y;
+  }
   SpinShown shownSpin(ui::Window& window, std::string_view spin) override {
     auto* box = dynamic_cast<wxSpinCtrl*>(widgetOf(window, spin));
     return {box->GetMin(), box->GetMax(), box->GetValue()};

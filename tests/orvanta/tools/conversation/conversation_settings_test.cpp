@@ -79,7 +79,11 @@ TEST_F(ConversationSettingsTest, DesignAsDrawn) {
   EXPECT_EQ(w.get("按钮1").caption(), "添加");
   EXPECT_EQ(w.get("按钮3").caption(), "删除");
   EXPECT_EQ(w.get("按钮6").caption(), "确定");
-  for (const char* box : {"编辑框1", "编辑框2", "编辑框4"}) EXPECT_EQ(w.get(box).textColour(), 0xFF0000) << box;
+  for (const char* box : {"编辑框1", "编辑框2", "编辑框4"}) {
+    EXPECT_EQ(w.get(box).textColour(), 0xFF0000) << box;
+    EXPECT_EQ(w.get(box).textStyle().face, "宋体") << box;
+    EXPECT_EQ(w.get(box).textStyle().pixelHeight, 14) << box;
+  }
 }
 
 TEST_F(ConversationSettingsTest, WithNoTableClosingAtOnceStoresACountOfNothing) {
