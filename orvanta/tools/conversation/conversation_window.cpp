@@ -104,6 +104,8 @@ void ConversationWindow::toggleWidth(ui::Window& w) {
   bool narrow = button.caption() == ">>";
   button.setCaption(narrow ? "<<" : ">>");
   w.resize(narrow ? kConversationWideWidth : kConversationNarrowWidth, w.rect().height);
+  // A frame thinner than Windows' would leave a sliver of them inside the narrow window.
+  for (const char* beyond : {"标签3", "列表框1"}) w.get(beyond).setVisible(narrow);
 }
 
 void ConversationWindow::tellTooLong() {

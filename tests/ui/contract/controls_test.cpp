@@ -44,13 +44,13 @@ TEST_P(Contract, TextColourChangesWhileTheWindowIsOpen) {
 
 TEST_P(Contract, AnEditBoxShowsTheFontHeightOfItsDesign) {
   ui::WindowDesign design = form("main window");
-  design.controls.push_back({.kind = ui::ControlKind::EditBox, .name = "编辑框2", .rect = {200, 140, 120, 24},
+  design.controls.push_back({.kind = ui::ControlKind::EditBox, .name = "编辑框5", .rect = {200, 140, 120, 24},
                              .textStyle = {.face = "宋体", .pixelHeight = 14}});
-  design.controls.push_back({.kind = ui::ControlKind::EditBox, .name = "编辑框3", .rect = {200, 170, 120, 28},
+  design.controls.push_back({.kind = ui::ControlKind::EditBox, .name = "编辑框6", .rect = {200, 170, 120, 28},
                              .textStyle = {.face = "没有这种字体", .pixelHeight = 20}});
   auto window = open(design);
-  EXPECT_NEAR(user().fontPixelHeight(*window, "编辑框2"), 14, 1);
-  EXPECT_NEAR(user().fontPixelHeight(*window, "编辑框3"), 20, 1) << "a face that is not installed keeps the height";
+  EXPECT_NEAR(user().fontPixelHeight(*window, "编辑框5"), 14, 1);
+  EXPECT_NEAR(user().fontPixelHeight(*window, "编辑框6"), 20, 1) << "a face that is not installed keeps the height";
 }
 
 TEST_P(Contract, ADoubleClickOnALabelReachesIt) {

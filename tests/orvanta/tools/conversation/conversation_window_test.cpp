@@ -158,9 +158,13 @@ TEST_F(ConversationTest, TheWidthToggleHidesAndShowsTheQuestions) {
   w.get("按钮4").click();
   EXPECT_EQ(w.rect().width, 300);
   EXPECT_EQ(w.get("按钮4").caption(), ">>");
+  EXPECT_FALSE(w.get("列表框1").isVisible());
+  EXPECT_FALSE(w.get("标签3").isVisible());
   w.get("按钮4").click();
   EXPECT_EQ(w.rect().width, 452);
   EXPECT_EQ(w.get("按钮4").caption(), "<<");
+  EXPECT_TRUE(w.get("列表框1").isVisible());
+  EXPECT_TRUE(w.get("标签3").isVisible());
 }
 
 TEST_F(ConversationTest, UnpronounceableQuestionsAreNamed) {
