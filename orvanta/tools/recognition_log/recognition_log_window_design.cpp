@@ -7,7 +7,7 @@ ui::WindowDesign recognitionLogWindowDesign() {
   ui::WindowDesign w = ui::hiddenWindowDesign("recognition log window", "识别记录", {80, 80, 640, 420}, ui::Border::Fixed);
   w.controls = {
       {.kind = ControlKind::ReportList, .name = "记录列表", .rect = {8, 8, 616, 280},
-       .items = {"时间", "听到", "置信度", "次选", "执行", "延迟"}, .itemData = {64, 160, 56, 100, 170, 50}},
+       .items = {"时间", "听到", "置信度", "次选", "执行", "延迟"}, .itemData = {64, 160, 56, 100, 156, 64}},
       {.kind = ControlKind::Button, .name = "清空按钮", .caption = "清空记录", .rect = {524, 294, 100, 28}},
       {.kind = ControlKind::Label, .name = "试说标签", .caption = "输入一句话，看看它会执行什么（只查看，不执行）：",
        .rect = {8, 300, 500, 20}},
