@@ -1,7 +1,9 @@
 // New commands work at once: when the command editor closes after a change, the phrase list,
 // the command list and the recognizer's grammar are filled again from the library while
 // control runs. Measured on a 1,000-record library with phrases spoken at the pace of speech
-// throughout; each iteration is one refresh (the editor having re-worded the last record).
+// throughout, a refresh every 0.3 s (the editor having re-worded the last record): the time the
+// user interface spends on a refresh, and what the audio thread spends taking the new grammar
+// between utterances (the longest the new grammar waits once an utterance has ended).
 // Target: <= 200 ms a refresh; every phrase heard as often as without refreshes (none lost,
 // none twice).
 
@@ -9,6 +11,7 @@
 #include "orvanta/commands/library_seed.h"
 #include "orvanta/commands/phrase_list.h"
 #include "speech/audio/capture.h"
+#include "speech/recognition/phrase_decoder.h"
 #include "speech/recognition/sphinx_recognizer.h"
 #include "tests/speech/spoken_audio.h"
 #include "tests/support/temp_folder.h"
@@ -76,13 +79,30 @@ void fillLibrary(const std::filesystem::path& folder) {
       if (library.recordCount() < kRecords) orvanta::addCommand(library, {4, std::string(verb) + object, "文字"});
 }
 
-void RefreshGrammarWhileListening(benchmark::State& state) {
+void reportMilliseconds(benchmark::State& state, std::vector<double> milliseconds) {
+  std::sort(milliseconds.begin(), milliseconds.end());
+  auto at = [&](double share) { return milliseconds[static_cast<size_t>(share * (milliseconds.size() - 1))]; };
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p95_ms"] = at(0.95);
+  state.counters["max_ms"] = milliseconds.back();
+}
+
+struct Library {
   testing_support::TempFolder folder;
-  fillLibrary(folder.path());
   orvanta::CommandLibrary library;
   orvanta::PhraseList phrases;
   NoListBox listBox;
-  orvanta::loadPhraseList(library, folder.path(), phrases, listBox);
+  Library() {
+    fillLibrary(folder.path());
+    orvanta::loadPhraseList(library, folder.path(), phrases, listBox);
+  }
+};
+
+void RefreshGrammarWhileListening(benchmark::State& state) {
+  Library fixture;
+  auto& library = fixture.library;
+  auto& phrases = fixture.phrases;
+  auto& listBox = fixture.listBox;
 
   const std::vector<std::string> said = {"打开文档", "播放音乐", "关闭窗口", "查看天气", "复制", "粘贴",
                                          "切换桌面", "保存笔记", "选中全部", "刷新新闻", "打印表格", "锁定终端"};
@@ -131,13 +151,9 @@ void RefreshGrammarWhileListening(benchmark::State& state) {
           milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
         },
         std::chrono::milliseconds(300));
-    std::sort(milliseconds.begin(), milliseconds.end());
-    auto at = [&](double share) { return milliseconds[static_cast<size_t>(share * (milliseconds.size() - 1))]; };
     state.counters["records"] = library.recordCount();
     state.counters["refreshes"] = static_cast<double>(milliseconds.size());
-    state.counters["p50_ms"] = at(0.5);
-    state.counters["p95_ms"] = at(0.95);
-    state.counters["max_ms"] = milliseconds.back();
+    reportMilliseconds(state, milliseconds);
     state.counters["said"] = static_cast<double>(said.size());
     state.counters["heard_undisturbed"] = static_cast<double>(undisturbed.size());
     state.counters["heard_refreshed"] = static_cast<double>(refreshed.size());
@@ -150,6 +166,30 @@ void RefreshGrammarWhileListening(benchmark::State& state) {
   }
 }
 BENCHMARK(RefreshGrammarWhileListening)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The audio thread's part: the decoder, listening to a quiet line between utterances, takes a
+// re-worded list of 1,000 phrases.
+void TakeNewGrammarBetweenUtterances(benchmark::State& state) {
+  Library fixture;
+  auto decoder = speech::PhraseDecoder::create({}, speech::kChinese, nullptr);
+  auto list = fixture.phrases.phrases();
+  decoder->setPhrases(list);
+  const std::vector<int16_t> quiet(1600, 0);
+  for (int i = 0; i < 10; ++i) decoder->feed(quiet.data(), quiet.size());
+  for (auto _ : state) {
+    std::vector<double> milliseconds;
+    for (int refresh = 0; refresh < 100; ++refresh) {
+      list.back() = "改过的命令" + std::to_string(refresh);
+      auto started = Clock::now();
+      decoder->setPhrases(list);
+      milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+      decoder->feed(quiet.data(), quiet.size());
+    }
+    state.counters["records"] = static_cast<double>(list.size());
+    reportMilliseconds(state, milliseconds);
+  }
+}
+BENCHMARK(TakeNewGrammarBetweenUtterances)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

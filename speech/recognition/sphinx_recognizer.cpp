@@ -75,10 +75,12 @@ bool SphinxRecognizer::start(int language) {
     source_.reset();
     return false;
   }
-  if (rebuild)
+  if (rebuild) {
     builder_ = std::thread(&SphinxRecognizer::build, this, settings_, language, profile, session);
-  else
+  } else {
+    takeNewPhrases();
     reportLoaded(decoder_->unpronounceable(), session);
+  }
   return true;
 }
 
@@ -105,7 +107,7 @@ void SphinxRecognizer::build(RecognizerSettings settings, int language,
   {
     std::lock_guard lock(mutex_);
     decoder->setRejectionThreshold(settings_.rejectionThreshold);
-    decoder->setPhrases(phrases_);
+    decoder->setPhrases(takePhraseList());
     unpronounceable = decoder->unpronounceable();
     constexpr std::size_t kPiece = 320;
     for (std::size_t at = 0; at < heardMeanwhile_.size(); at += kPiece)
@@ -136,10 +138,12 @@ void SphinxRecognizer::onAudio(const int16_t* samples, std::size_t count, int se
     if (training_) {
       if (recordingTake_ && take_.size() < kLongestTake)
         take_.insert(take_.end(), samples, samples + std::min(count, kLongestTake - take_.size()));
-    } else if (decoder_)
+    } else if (decoder_) {
+      if (!decoder_->decoder().inSpeech()) takeNewPhrases();
       recognition = decoder_->feed(samples, count);
-    else if (heardMeanwhile_.size() < kLongestWait)
+    } else if (heardMeanwhile_.size() < kLongestWait) {
       heardMeanwhile_.insert(heardMeanwhile_.end(), samples, samples + count);
+    }
   }
   if (recognition) deliver(*recognition, session);
 }
@@ -176,10 +180,28 @@ void SphinxRecognizer::reportLoaded(std::vector<std::string> unpronounceable, in
   });
 }
 
+// The decoder takes the new list on the audio thread between utterances, or at the next start:
+// the user interface waits neither for an utterance being decoded nor for the grammar to be
+// built, and an utterance under way is judged whole against the list it began with.
 void SphinxRecognizer::setPhraseList(const std::vector<std::string>& phrases) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(phrasesMutex_);
   phrases_ = phrases;
-  if (decoder_) decoder_->setPhrases(phrases_);
+  phrasesChanged_ = true;
+}
+
+std::vector<std::string> SphinxRecognizer::takePhraseList() {
+  std::lock_guard lock(phrasesMutex_);
+  phrasesChanged_ = false;
+  return phrases_;
+}
+
+void SphinxRecognizer::takeNewPhrases() {
+  std::unique_lock lock(phrasesMutex_);
+  if (!phrasesChanged_ || !decoder_) return;
+  phrasesChanged_ = false;
+  auto phrases = phrases_;
+  lock.unlock();
+  decoder_->setPhrases(phrases);
 }
 
 std::vector<std::string> SphinxRecognizer::unpronounceable() const {
@@ -253,6 +275,7 @@ std::vector<int16_t> SphinxRecognizer::endTake() {
 
 SphinxRecognizer::TrainingContext SphinxRecognizer::trainingContext() const {
   std::lock_guard lock(mutex_);
+  std::lock_guard phrasesLock(phrasesMutex_);
   return {settings_, language_, phrases_};
 }
 

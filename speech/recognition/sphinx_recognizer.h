@@ -66,6 +66,10 @@ private:
   void reportLoaded(std::vector<std::string> unpronounceable, int session);
   void closeSource();
   void keepNormalization();
+  // The phrase list, now taken by a decoder.
+  std::vector<std::string> takePhraseList();
+  // Gives decoder_ the phrase list set since it last took one; mutex_ is held.
+  void takeNewPhrases();
   std::filesystem::file_time_type profileStamp() const;
 
   PostToUi post_;
@@ -82,10 +86,13 @@ private:
   bool training_ = false;
   bool recordingTake_ = false;
   std::vector<int16_t> take_;
-  std::vector<std::string> phrases_;
   std::unique_ptr<AudioSource> source_;
   std::string error_;
   std::string audioInputProblem_;
+
+  mutable std::mutex phrasesMutex_; // guards what follows; never held for long
+  std::vector<std::string> phrases_;
+  bool phrasesChanged_ = false; // phrases_ is newer than decoder_'s list
 };
 
 // createRecognizer(post) of recognizer.h is this with the default PulseAudio source.

@@ -548,6 +548,28 @@ TEST(Recognizer, APhraseSpokenAcrossAChangeOfTheListIsHeardOnce) {
   }
 }
 
+// A list set while listening is taken between utterances: a phrase added once the first one
+// has been heard is heard in the next.
+TEST(Recognizer, APhraseAddedWhileListeningIsHeardInTheNextUtterance) {
+  UiQueue ui;
+  std::vector<int16_t> audio;
+  for (const char* card : {"001.wav", "003.wav"}) {
+    auto spoken = testing_support::padded(recording(kTestData / "cards" / card), 0.5, 1.0);
+    audio.insert(audio.end(), spoken.begin(), spoken.end());
+  }
+  SphinxRecognizer recognizer(ui.poster(), [audio] { return createSampleSource(audio, true); });
+  std::vector<std::string> heard;
+  recognizer.setResultHandler([&](const std::string& phrase) {
+    heard.push_back(phrase);
+    recognizer.setPhraseList({"ten of clubs", "five five", "seven of clubs"});
+  });
+  recognizer.setPhraseList({"ten of clubs", "five five"});
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  ui.runUntil([&] { return heard.size() >= 2; });
+  recognizer.stop();
+  EXPECT_EQ(heard, (std::vector<std::string>{"ten of clubs", "seven of clubs"}));
+}
+
 // The decoder is kept from one start to the next, but not past a new speaker profile.
 TEST(Recognizer, ANewSpeakerProfileCountsFromTheNextStart) {
   UiQueue ui;
