@@ -28,6 +28,7 @@ constexpr std::size_t kMaxRecent = kSampleRate * 30;    // longest utterance kep
 // and the pole of the low-pass filter that gives it the falling spectrum of a room's noise.
 constexpr double kNoiseFloor = 64.0;
 constexpr double kNoisePole = 0.9;
+const double kFloorLevel = 20.0 * std::log10(kNoiseFloor); // dB, as the line's loudness is told
 
 // How long the front end takes to learn the level of the noise floor (see learnNoiseLevel).
 constexpr std::size_t kNoiseLearning = kSampleRate * 3 / 2;
@@ -274,10 +275,15 @@ bool SphinxDecoder::buildGrammar(const std::vector<std::vector<std::string>>& al
   }
   hasGrammar_ = false;
   wholePhrases_.clear();
+  continued_.clear();
   alternatives_ = alternatives;
   if (alternatives.empty()) return true;
 
-  for (const auto& chain : alternatives) wholePhrases_.insert(joined(chain));
+  for (const auto& chain : alternatives) {
+    wholePhrases_.insert(joined(chain));
+    for (std::size_t length = 1; length < chain.size(); ++length)
+      continued_.insert(joined({chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(length)}));
+  }
   std::string name = "phrases" + std::to_string(++grammarSerial_);
   fsg_model_t* fsg = phraseGraph(name, ps_get_logmath(grammar_), alternatives, {}, readings_);
   bool set = ps_set_fsg(grammar_, name.c_str(), fsg) >= 0 && ps_set_search(grammar_, name.c_str()) >= 0;
@@ -367,12 +373,15 @@ std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std:
   }
   recent_.insert(recent_.end(), samples, samples + count);
   process(samples, count, false);
+  trackQuiet(samples, count);
   bool speaking = ps_get_in_speech(grammar_);
   if (speaking && !inUtterance_) {
     inUtterance_ = true;
     speechStart_ = recent_.size() > count + kLeadIn ? recent_.size() - count - kLeadIn : 0;
   }
   if (speaking) pauseStart_ = 0;
+  if (speaking && inUtterance_ && quietRun_ >= frames(settings_.finishedPhraseFrames) && heardFinishedPhrase())
+    return finishEarly();
   if (!speaking && inUtterance_) {
     if (!pauseStart_) pauseStart_ = recent_.size();
     if (heardWholePhrase() || recent_.size() - pauseStart_ >= frames(settings_.unfinishedPhraseFrames)) return finish();
@@ -428,6 +437,39 @@ bool SphinxDecoder::heardWholePhrase() const {
   return hyp && wholePhrases_.count(hyp);
 }
 
+bool SphinxDecoder::heardFinishedPhrase() const {
+  return heardWholePhrase() && !continued_.count(ps_get_hyp(grammar_, nullptr));
+}
+
+// The line is quiet while its loudness stays within kQuietOverNoise of the noise between
+// utterances. The noise level falls at once to a quieter piece and rises by at most kNoiseRise a piece, so
+// that the onset of speech before the front end calls it speech barely moves it.
+void SphinxDecoder::trackQuiet(const int16_t* samples, std::size_t count) {
+  if (count == 0) return;
+  constexpr double kQuietOverNoise = 10.0; // dB
+  constexpr double kNoiseRise = 0.1;       // dB
+  double energy = 0;
+  for (std::size_t i = 0; i < count; ++i) energy += double(samples[i]) * samples[i];
+  const double level = 10.0 * std::log10(energy / static_cast<double>(count) + 1.0);
+  if (!inUtterance_) noiseLevel_ = std::max(kFloorLevel, std::min(level, noiseLevel_ + kNoiseRise));
+  quietRun_ = level < noiseLevel_ + kQuietOverNoise ? quietRun_ + count : 0;
+}
+
+// The front end's own end of speech comes endSilenceFrames after the speaker fell silent, a
+// wait that keeps a phrase said with a pause in it whole. Where the words heard already make a
+// phrase nothing continues and the line has been quiet for finishedPhraseFrames, the utterance
+// ends now: the decoders hear the rest of their wait as quiet, so that they judge the phrase as
+// they would after the whole wait.
+std::optional<DecodedUtterance> SphinxDecoder::finishEarly() {
+  const std::size_t heardQuiet = quietRun_;
+  const std::vector<int16_t> quiet(frames(1), 0);
+  for (int frame = 0; frame < settings_.endSilenceFrames && ps_get_in_speech(grammar_); ++frame)
+    process(quiet.data(), quiet.size(), false);
+  auto result = finish();
+  if (result) result->silenceAfter = heardQuiet;
+  return result;
+}
+
 std::optional<DecodedUtterance> SphinxDecoder::finish() {
   if (!inUtterance_) return std::nullopt;
   auto result = endUtterances();
@@ -436,6 +478,7 @@ std::optional<DecodedUtterance> SphinxDecoder::finish() {
   std::vector<int16_t> audio(recent_.begin() + static_cast<std::ptrdiff_t>(speechStart_), recent_.end());
   inUtterance_ = false;
   pauseStart_ = 0;
+  quietRun_ = 0;
   recent_.clear();
   heardLiveSpeech_ = true;
   // Live decoding normalizes the features by the cepstral mean of the utterances before; the
@@ -460,6 +503,7 @@ void SphinxDecoder::reset() {
   }
   inUtterance_ = false;
   pauseStart_ = 0;
+  quietRun_ = 0;
   recent_.clear();
 }
 

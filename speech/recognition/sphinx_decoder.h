@@ -31,6 +31,9 @@ struct DecoderSettings {
   // Further frames of silence to wait for the rest of a phrase while what was heard so far is
   // only the beginning of one ("five" of "five five"): people pause between words.
   int unfinishedPhraseFrames = 60;
+  // Frames of quiet after which an utterance ends at once when what was heard is a whole phrase
+  // that no phrase continues; the decoders are given the rest of endSilenceFrames as quiet.
+  int finishedPhraseFrames = 10;
 };
 
 // How one word of the phrase heard fits: grammar minus phone loop acoustic score per frame
@@ -114,6 +117,9 @@ private:
   DecodedUtterance endUtterances();
   std::string runnerUpOf(const std::vector<int16_t>& samples, const std::string& best);
   bool heardWholePhrase() const;
+  bool heardFinishedPhrase() const;
+  void trackQuiet(const int16_t* samples, std::size_t count);
+  std::optional<DecodedUtterance> finishEarly();
   void learnNoiseLevel();
 
   DecoderSettings settings_;
@@ -126,9 +132,12 @@ private:
   std::vector<std::vector<std::string>> alternatives_; // the word sequences of the grammar
   std::unordered_map<std::string, int> readings_; // of each word added, how many it has
   std::unordered_set<std::string> wholePhrases_; // the word sequences, blank-separated
+  std::unordered_set<std::string> continued_; // the beginnings of longer word sequences
   std::vector<int16_t> recent_; // audio since the last utterance ended
   std::size_t speechStart_ = 0; // where in recent_ the current utterance began
   std::size_t pauseStart_ = 0;  // where in recent_ the speaker fell silent; 0 while speaking
+  std::size_t quietRun_ = 0;    // samples of quiet at the end of recent_, by its loudness
+  double noiseLevel_ = 0;       // dB, of the line between utterances
   std::mt19937 noiseSource_{1}; // fixed seed: the same audio always decodes the same
   double noiseState_ = 0;
   bool liveMeanAdapted_ = false;

@@ -548,6 +548,44 @@ TEST(Recognizer, APhraseSpokenAcrossAChangeOfTheListIsHeardOnce) {
   }
 }
 
+// Where speech ends in a rendering: its last sample above a quiet line's level.
+std::size_t speechEnd(const std::vector<int16_t>& audio) {
+  std::size_t end = audio.size();
+  while (end > 0 && std::abs(audio[end - 1]) < 300) --end;
+  return end;
+}
+
+// Live decoding: a phrase that no phrase continues is over soon after the speaker falls silent;
+// one that a longer phrase continues waits out a short pause for the rest.
+TEST(LiveDecoding, AFinishedPhraseEndsSoonAndABeginningWaitsOutAPause) {
+  auto decoder = decoderFor(kEnglish, {"five", "five five", "ten of clubs"});
+  ASSERT_TRUE(decoder);
+  constexpr std::size_t kPiece = 320;
+  // Each phrase heard, with the samples of quiet fed after the end of speech until it came.
+  auto hear = [&](std::vector<int16_t> audio) {
+    const auto end = static_cast<long>(speechEnd(audio));
+    audio.resize(audio.size() + 16000, 0);
+    std::vector<std::pair<std::string, long>> heard;
+    for (std::size_t at = 0; at < audio.size(); at += kPiece)
+      if (auto r = decoder->feed(audio.data() + at, std::min(kPiece, audio.size() - at)))
+        heard.emplace_back(r->phrase, static_cast<long>(at + kPiece) - end);
+    return heard;
+  };
+
+  auto ten = hear(testing_support::padded(speak("ten of clubs", testing_support::kEnglish), 0.5, 0));
+  ASSERT_EQ(ten.size(), 1u);
+  EXPECT_EQ(ten[0].first, "ten of clubs");
+  EXPECT_LT(ten[0].second, 16000 * 15 / 100); // inside the front end's own wait of 180 ms
+
+  auto five = speak("five", testing_support::kEnglish);
+  five.resize(speechEnd(five));
+  auto pausedFiveFive = testing_support::padded(five, 0.5, 0.13);
+  pausedFiveFive.insert(pausedFiveFive.end(), five.begin(), five.end());
+  auto fiveFive = hear(pausedFiveFive);
+  ASSERT_EQ(fiveFive.size(), 1u);
+  EXPECT_EQ(fiveFive[0].first, "five five");
+}
+
 // A list set while listening is taken between utterances: a phrase added once the first one
 // has been heard is heard in the next.
 TEST(Recognizer, APhraseAddedWhileListeningIsHeardInTheNextUtterance) {
