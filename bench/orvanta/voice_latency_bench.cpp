@@ -68,6 +68,8 @@ void measureLatency() {
   }
   testing_support::SinkVoice voice;
   for (const auto& command : kCommands) voice.samples(command.phrase); // synthesized before any timing
+  // The program greets the user as its window shows; what is said over its own voice is not acted on.
+  std::this_thread::sleep_for(3s);
 
   std::vector<double> toKey;
   std::vector<std::string> misses;
