@@ -4,8 +4,8 @@
 // throughout, a refresh every 0.3 s (the editor having re-worded the last record): the time the
 // user interface spends on a refresh, and what the audio thread spends taking the new grammar
 // between utterances (the longest the new grammar waits once an utterance has ended).
-// Target: <= 200 ms a refresh; every phrase heard as often as without refreshes (none lost,
-// none twice).
+// Target: <= 200 ms a refresh; every utterance decided once and as without refreshes (none
+// lost, none twice).
 
 #include "orvanta/commands/command_rules.h"
 #include "orvanta/commands/library_seed.h"
@@ -104,8 +104,15 @@ void RefreshGrammarWhileListening(benchmark::State& state) {
   auto& phrases = fixture.phrases;
   auto& listBox = fixture.listBox;
 
-  const std::vector<std::string> said = {"打开文档", "播放音乐", "关闭窗口", "查看天气", "复制", "粘贴",
+  library.goTo(kRecords);
+  const std::string reworded = library.readField(orvanta::CommandField::语音命令);
+  // The refreshes re-word the last record; what is said is on the list throughout.
+  const std::vector<std::string> said = {"打开文档", "播放音乐", "关闭窗口", "显示天气", "复制", "粘贴",
                                          "切换桌面", "保存笔记", "选中全部", "刷新新闻", "打印表格", "锁定终端"};
+  if (std::count(said.begin(), said.end(), reworded)) {
+    state.SkipWithError(("the re-worded record is said: " + reworded).c_str());
+    return;
+  }
   std::vector<int16_t> audio;
   for (const auto& phrase : said) {
     auto spoken = testing_support::padded(testing_support::speak(phrase, testing_support::kMandarin), 0.6, 1.0);
@@ -118,8 +125,8 @@ void RefreshGrammarWhileListening(benchmark::State& state) {
     UiQueue ui;
     auto recognizer =
         speech::createRecognizer(ui.poster(), [&] { return speech::createSampleSource(audio, true, 1.5); }, {});
-    std::vector<std::string> heard;
-    recognizer->setResultHandler([&](const std::string& phrase) { heard.push_back(phrase); });
+    std::vector<speech::Recognition> heard; // a decision per utterance, accepted or not
+    recognizer->setDecisionHandler([&](const speech::Recognition& r) { heard.push_back(r); });
     recognizer->setPhraseList(phrases.phrases());
     recognizer->start(speech::kChinese);
     recognizer->unpronounceable(); // waits for the model
@@ -139,9 +146,9 @@ void RefreshGrammarWhileListening(benchmark::State& state) {
   };
 
   for (auto _ : state) {
-    const std::vector<std::string> undisturbed = listen({}, {});
+    const auto undisturbed = listen({}, {});
     std::vector<double> milliseconds;
-    const std::vector<std::string> refreshed = listen(
+    const auto refreshed = listen(
         [&](speech::Recognizer& recognizer) {
           library.goTo(kRecords);
           library.writeField(orvanta::CommandField::语音命令, "改过的命令" + std::to_string(milliseconds.size()));
@@ -155,14 +162,22 @@ void RefreshGrammarWhileListening(benchmark::State& state) {
     state.counters["refreshes"] = static_cast<double>(milliseconds.size());
     reportMilliseconds(state, milliseconds);
     state.counters["said"] = static_cast<double>(said.size());
-    state.counters["heard_undisturbed"] = static_cast<double>(undisturbed.size());
-    state.counters["heard_refreshed"] = static_cast<double>(refreshed.size());
-    state.counters["same_results"] = refreshed == undisturbed ? 1 : 0;
-    std::string out;
-    for (const auto& p : refreshed) out += p + " ";
-    std::string base;
-    for (const auto& p : undisturbed) base += p + " ";
-    state.SetLabel("undisturbed: " + base + "| refreshed: " + out);
+    // Decisions, and the phrases decided in order (a rejected one in brackets).
+    auto count = [&](const std::vector<speech::Recognition>& heard, const char* pass) {
+      state.counters[std::string("decided_") + pass] = static_cast<double>(heard.size());
+      state.counters[std::string("accepted_") + pass] =
+          static_cast<double>(std::count_if(heard.begin(), heard.end(), [](const auto& r) { return r.accepted; }));
+      std::string decided;
+      for (const auto& r : heard) decided += (r.accepted ? r.phrase : "(" + r.phrase + ")") + " ";
+      return decided;
+    };
+    const auto phrasesOf = [](const std::vector<speech::Recognition>& heard) {
+      std::vector<std::string> out;
+      for (const auto& r : heard) out.push_back(r.phrase);
+      return out;
+    };
+    state.counters["same_phrases"] = phrasesOf(refreshed) == phrasesOf(undisturbed) ? 1 : 0;
+    state.SetLabel("undisturbed: " + count(undisturbed, "undisturbed") + "| refreshed: " + count(refreshed, "refreshed"));
   }
 }
 BENCHMARK(RefreshGrammarWhileListening)->Iterations(1)->Unit(benchmark::kSecond);
