@@ -1,5 +1,7 @@
 #include "quenwick/shutdown_time.h"
 
+#include "common/local_time.h"
+
 #include <array>
 #include <ctime>
 
@@ -32,8 +34,7 @@ int daysInMonth(int year, int month) {
 }
 
 DateTime localTime(std::int64_t moment) {
-  std::time_t time = static_cast<std::time_t>(moment);
-  std::tm fields = *std::localtime(&time);
+  const std::tm fields = common::localFields(moment);
   return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec,
           fields.tm_wday};
 }

@@ -1,5 +1,6 @@
 #include "orvanta/tools/calendar/lunar_calendar.h"
 
+#include "common/local_time.h"
 #include "orvanta/tools/calendar/lunar_tables.h"
 
 #include <ctime>
@@ -47,9 +48,7 @@ int weekday(const CivilDate& date) {
 }
 
 CivilDate localDateAt(std::int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm fields{};
-  localtime_r(&time, &fields);
+  const std::tm fields = common::localFields(seconds);
   return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
 }
 

@@ -1,5 +1,7 @@
 #include "orvanta/tools/recognition_log/recognition_log.h"
 
+#include "common/local_time.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -19,9 +21,8 @@ void RecognitionLog::clear() {
 std::vector<std::string> RecognitionLog::row(const HeardUtterance& heard) {
   const auto& r = heard.recognition;
   char time[16] = "";
-  std::time_t at = static_cast<std::time_t>(heard.heardAt);
-  std::tm local{};
-  if (localtime_r(&at, &local)) std::strftime(time, sizeof time, "%H:%M:%S", &local);
+  const std::tm local = common::localFields(heard.heardAt);
+  std::strftime(time, sizeof time, "%H:%M:%S", &local);
   char confidence[16];
   std::snprintf(confidence, sizeof confidence, "%.2f", r.confidence);
   std::string phrase = r.phrase.empty() ? "未识别" : r.phrase;
