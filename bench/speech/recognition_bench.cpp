@@ -1,11 +1,13 @@
 // Recognition figures: accuracy and false accepts on spoken command sets, real-time factor of
 // decoding with rejection, end of speech -> result latency, and what speaker training gains.
 // Targets: accuracy >= 95 %, false accepts <= 5 %, latency p95 <= 250 ms, RTF <= 0.05.
-// "recognition_bench live" prints the live figures (latency, phrases cut, talk accepted) alone.
+// "recognition_bench live" prints the live figures (latency, phrases cut, talk accepted) alone,
+// "recognition_bench channels" the figures on poor microphones and lines.
 
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/recognizer.h"
 #include "speech/recognition/speaker_training.h"
+#include "tests/speech/poor_channels.h"
 #include "tests/speech/spoken_audio.h"
 
 #include <benchmark/benchmark.h>
@@ -133,45 +135,102 @@ void report(const char* name, PhraseDecoder& decoder, const std::vector<Utteranc
   }
 }
 
+const std::vector<Speaker> kMandarinVoices = {{"cmn-latn-pinyin", 160, 50}, {"cmn-latn-pinyin", 200, 30},
+                                               {"cmn-latn-pinyin", 130, 70}};
+const std::vector<Speaker> kEnglishVoices = {{"en-us", 160, 50}, {"en+f3", 200, 70}, {"en+m3", 130, 30}};
+
+std::vector<std::string> library() {
+  return testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+}
+
+// Commands, chatter and short talk in the three voices of a language.
+std::vector<Utterance> spokenSet(const std::vector<std::string>& commands, const std::vector<std::string>& chatter,
+                                 const std::vector<std::string>& shortTalk, const std::vector<Speaker>& voices) {
+  auto set = spoken(commands, Kind::Command, voices);
+  for (auto [texts, kind] : {std::pair{&chatter, Kind::Chatter}, std::pair{&shortTalk, Kind::ShortTalk}}) {
+    auto more = spoken(*texts, kind, voices);
+    set.insert(set.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
+  return set;
+}
+
+std::vector<Utterance> chineseSet() {
+  return spokenSet(library(), testing_support::chineseChatter(), testing_support::chineseShortTalk(), kMandarinVoices);
+}
+
+// With five human readings as chatter.
+std::vector<Utterance> englishSet() {
+  auto set = spokenSet(testing_support::englishCommands(), testing_support::englishChatter(),
+                       testing_support::englishShortTalk(), kEnglishVoices);
+  int reading = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/share/pocketsphinx/test/data/librivox"))
+    if (entry.path().extension() == ".wav")
+      set.push_back({"", Kind::Chatter, reading++ % 2, *readRecording(entry.path())});
+  return set;
+}
+
 void accuracyFigures() {
-  auto library = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
-  const std::vector<Speaker> mandarin = {{"cmn-latn-pinyin", 160, 50}, {"cmn-latn-pinyin", 200, 30},
-                                         {"cmn-latn-pinyin", 130, 70}};
-  const std::vector<Speaker> english = {{"en-us", 160, 50}, {"en+f3", 200, 70}, {"en+m3", 130, 30}};
   std::string error;
   double audio = 0, cpu = 0;
 
   auto chinese = PhraseDecoder::create({}, speech::kChinese, &error);
-  chinese->setPhrases(library);
-  auto zhSet = spoken(library, Kind::Command, mandarin);
-  for (auto [texts, kind] : {std::pair{&testing_support::chineseChatter(), Kind::Chatter},
-                             std::pair{&testing_support::chineseShortTalk(), Kind::ShortTalk}}) {
-    auto more = spoken(*texts, kind, mandarin);
-    zhSet.insert(zhSet.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-  }
-  report("Chinese library commands (99 x 3 voices), chatter (10 x 3), short talk (40 x 3)", *chinese, zhSet,
+  chinese->setPhrases(library());
+  report("Chinese library commands (99 x 3 voices), chatter (10 x 3), short talk (40 x 3)", *chinese, chineseSet(),
          audio, cpu);
   report("Chinese library commands, 15 dB white noise", *chinese,
-         spoken(library, Kind::Command, {mandarin[0]}, 15), audio, cpu);
+         spoken(library(), Kind::Command, {kMandarinVoices[0]}, 15), audio, cpu);
 
   auto en = PhraseDecoder::create({}, speech::kEnglish, &error);
   en->setPhrases(testing_support::englishCommands());
-  auto enSet = spoken(testing_support::englishCommands(), Kind::Command, english);
-  for (auto [texts, kind] : {std::pair{&testing_support::englishChatter(), Kind::Chatter},
-                             std::pair{&testing_support::englishShortTalk(), Kind::ShortTalk}}) {
-    auto more = spoken(*texts, kind, english);
-    enSet.insert(enSet.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-  }
-  int reading = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/usr/share/pocketsphinx/test/data/librivox"))
-    if (entry.path().extension() == ".wav")
-      enSet.push_back({"", Kind::Chatter, reading++ % 2, *readRecording(entry.path())});
   report("English commands (40 x 3 voices), chatter (10 x 3 and 5 human readings), short talk (40 x 3)", *en,
-         enSet, audio, cpu);
+         englishSet(), audio, cpu);
   double load[3] = {};
   getloadavg(load, 3);
   std::printf("decoding real-time factor, rejection pass included: %.3f CPU seconds per second of audio"
               " (load average %.1f %.1f %.1f)\n\n", cpu / audio, load[0], load[1], load[2]);
+}
+
+// The command sets as poor microphones and lines deliver them, at the default threshold:
+// commands accepted right, and where the others were lost (heard as another phrase, or heard
+// right and rejected); chatter and short talk accepted.
+void channelFigures() {
+  struct Language {
+    const char* name;
+    int language;
+    std::vector<std::string> commands;
+    std::vector<Utterance> said;
+  };
+  const Language languages[] = {{"Chinese library", speech::kChinese, library(), chineseSet()},
+                                {"English commands", speech::kEnglish, testing_support::englishCommands(), englishSet()}};
+  std::vector<testing_support::PoorChannel> channels = {{"clean", [](const auto& s) { return s; }}};
+  channels.insert(channels.end(), testing_support::poorChannels().begin(), testing_support::poorChannels().end());
+  for (const auto& language : languages) {
+    std::string error;
+    auto decoder = PhraseDecoder::create({}, language.language, &error);
+    decoder->setPhrases(language.commands);
+    std::printf("%s, poor channels (commands x 3 voices; chatter and short talk)\n", language.name);
+    for (const auto& channel : channels) {
+      int commands = 0, right = 0, wrong = 0, rejected = 0, talk[2] = {}, talkAccepted[2] = {};
+      for (const auto& u : language.said) {
+        auto result = decoder->recognize(channel.apply(u.audio), false);
+        if (u.kind == Kind::Command) {
+          ++commands;
+          right += result.accepted && result.phrase == u.said;
+          wrong += result.phrase != u.said;
+          rejected += !result.accepted && result.phrase == u.said;
+        } else {
+          int k = u.kind == Kind::Chatter ? 0 : 1;
+          ++talk[k];
+          talkAccepted[k] += result.accepted;
+        }
+      }
+      std::printf("  %-30s accepted right %5.1f %% (lost: %2d heard wrong, %2d rejected); false accepts:"
+                  " chatter %4.1f %%, short talk %4.1f %%\n", channel.name.c_str(), 100.0 * right / commands, wrong,
+                  rejected, 100.0 * talkAccepted[0] / talk[0], 100.0 * talkAccepted[1] / talk[1]);
+      std::fflush(stdout);
+    }
+  }
+  std::printf("\n");
 }
 
 // Live decoding as a microphone delivers audio, in 20 ms pieces with a quiet line's noise:
@@ -224,14 +283,13 @@ void liveFigures(const char* name, int language, const std::vector<std::string>&
 }
 
 void latencyFigures() {
-  auto library = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
   std::vector<std::string> zhTalk = testing_support::chineseChatter();
   zhTalk.insert(zhTalk.end(), testing_support::chineseShortTalk().begin(), testing_support::chineseShortTalk().end());
   std::vector<std::string> enTalk = testing_support::englishChatter();
   enTalk.insert(enTalk.end(), testing_support::englishShortTalk().begin(), testing_support::englishShortTalk().end());
   liveFigures("English commands", speech::kEnglish, testing_support::englishCommands(), enTalk, {"en-us", 160, 50});
-  liveFigures("Chinese library", speech::kChinese, library, zhTalk, testing_support::kMandarin);
-  liveFigures("Chinese library", speech::kChinese, library, zhTalk, {"cmn-latn-pinyin", 200, 30});
+  liveFigures("Chinese library", speech::kChinese, library(), zhTalk, testing_support::kMandarin);
+  liveFigures("Chinese library", speech::kChinese, library(), zhTalk, {"cmn-latn-pinyin", 200, 30});
   std::printf("\n");
 }
 
@@ -307,7 +365,12 @@ int main(int argc, char** argv) {
     latencyFigures();
     return 0;
   }
+  if (argc > 1 && std::string(argv[1]) == "channels") { // the poor channels' figures alone
+    channelFigures();
+    return 0;
+  }
   accuracyFigures();
+  channelFigures();
   latencyFigures();
   trainingFigures();
   benchmark::Initialize(&argc, argv);
