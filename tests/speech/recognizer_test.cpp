@@ -4,6 +4,7 @@
 #include "speech/audio/capture.h"
 #include "speech/recognition/speaker_training.h"
 #include "speech/recognition/sphinx_recognizer.h"
+#include "tests/speech/poor_channels.h"
 #include "tests/speech/spoken_audio.h"
 #include "tests/support/pulse_server.h"
 #include "tests/support/temp_folder.h"
@@ -181,6 +182,32 @@ TEST(SpokenCommands, MixedChineseAndEnglishPhrases) {
   auto browser = speak("browser", testing_support::kEnglish);
   audio.insert(audio.end(), browser.begin(), browser.end());
   EXPECT_EQ(decoder->recognize(testing_support::padded(audio, 0, 0.3), false).phrase, "打开 browser");
+}
+
+// A landline passes 300-3400 Hz at 8 kHz: the hiss of "s" and "x" and the lowest harmonics of
+// the voice are gone.
+TEST(SpokenCommands, HeardOverATelephoneLine) {
+  struct Set {
+    int language;
+    std::vector<std::string> phrases;
+    std::vector<std::string> said;
+    Speaker speaker;
+  };
+  const Set sets[] = {
+      {kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"),
+       {"保存文件", "关闭窗口", "打开计算器", "减小音量", "显示命令列表"}, testing_support::kMandarin},
+      {kEnglish, testing_support::englishCommands(),
+       {"open the browser", "volume up", "take a screenshot", "close the window", "stop dictation"},
+       testing_support::kEnglish},
+  };
+  for (const auto& set : sets) {
+    auto decoder = decoderFor(set.language, set.phrases);
+    for (const auto& phrase : set.said) {
+      auto result = decoder->recognize(testing_support::telephone(testing_support::padded(speak(phrase, set.speaker))), false);
+      EXPECT_EQ(result.phrase, phrase);
+      EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
+    }
+  }
 }
 
 // Sentences that are no command are forced onto the nearest command by the grammar, but
