@@ -31,6 +31,37 @@ constexpr double kTemplateMargin = 1.15;
 
 double logistic(double x) { return 1.0 / (1.0 + std::exp(-x)); }
 
+// The recording's background: its quietest tenth of a second, or nothing when even that is
+// within 20 dB of its loudest (a recording cut tight around speech has no pause to take it from).
+std::vector<int16_t> backgroundOf(const std::vector<int16_t>& recording) {
+  constexpr std::size_t kWindow = kRecognizerRate / 10, kStep = kWindow / 4;
+  constexpr double kQuieterThanSpeech = 100; // in energy
+  double quietest = std::numeric_limits<double>::infinity(), loudest = 0;
+  std::size_t quietestAt = 0;
+  for (std::size_t at = 0; at + kWindow <= recording.size(); at += kStep) {
+    double energy = 0;
+    for (std::size_t i = at; i < at + kWindow; ++i) energy += double(recording[i]) * recording[i];
+    if (energy < quietest) quietest = energy, quietestAt = at;
+    loudest = std::max(loudest, energy);
+  }
+  if (loudest == 0 || quietest * kQuieterThanSpeech > loudest) return {};
+  auto from = recording.begin() + static_cast<std::ptrdiff_t>(quietestAt);
+  return {from, from + kWindow};
+}
+
+// `length` samples of the background played forwards and backwards in turn, so that it runs on
+// without a click; silence when there is none.
+std::vector<int16_t> pauseOf(const std::vector<int16_t>& background, std::size_t length) {
+  if (background.empty()) return std::vector<int16_t>(length, 0);
+  std::vector<int16_t> pause;
+  while (pause.size() < length) {
+    pause.insert(pause.end(), background.begin(), background.end());
+    pause.insert(pause.end(), background.rbegin(), background.rend());
+  }
+  pause.resize(length);
+  return pause;
+}
+
 } // namespace
 
 std::string PhraseDecoder::missingEngine(const RecognizerSettings& settings, int language) {
@@ -150,12 +181,14 @@ void PhraseDecoder::reset() { decoder_->reset(); }
 
 // The microphone hears a pause before and after each phrase; a recording cut tight around it
 // gets one of its own, else phrases come out misheard (measured: a confidence of 0.07 cut
-// tight, 0.98 with half a second either side).
+// tight, 0.98 with half a second either side). The pause carries the recording's own
+// background: a line's hiss that began abruptly at the edge of the recording was heard by the
+// phone loop as a consonant outside the phrase, and the phrase was rejected.
 Recognition PhraseDecoder::recognize(const std::vector<int16_t>& recording, bool withRunnerUp) {
-  constexpr std::size_t kPause = kRecognizerRate / 2;
-  std::vector<int16_t> heard(kPause, 0);
+  const auto pause = pauseOf(backgroundOf(recording), kRecognizerRate / 2);
+  std::vector<int16_t> heard(pause);
   heard.insert(heard.end(), recording.begin(), recording.end());
-  heard.resize(heard.size() + kPause, 0);
+  heard.insert(heard.end(), pause.rbegin(), pause.rend());
   return decide(decoder_->decodeWhole(heard, withRunnerUp));
 }
 

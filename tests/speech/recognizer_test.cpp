@@ -210,6 +210,19 @@ TEST(SpokenCommands, HeardOverATelephoneLine) {
   }
 }
 
+// A headset's hum and hiss run through the whole recording, and on through the pause the
+// recognizer adds around it: hiss that started abruptly there was heard as a consonant
+// outside the phrase, and the phrase was rejected.
+TEST(SpokenCommands, HeardThroughAHissingHeadset) {
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  for (const std::string phrase : {"删除", "静音", "保留命令", "停止录音"}) {
+    auto audio = testing_support::cheapHeadset(testing_support::padded(speak(phrase, testing_support::kMandarin)));
+    auto result = decoder->recognize(audio, false);
+    EXPECT_EQ(result.phrase, phrase);
+    EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
+  }
+}
+
 // Sentences that are no command are forced onto the nearest command by the grammar, but
 // leave most of their words outside it and are rejected.
 TEST(Rejection, ChatterIsNotActedOn) {
