@@ -1,11 +1,14 @@
 // Which phrases are heard as which: every phrase of the shipped Chinese library and of the
-// English command set, spoken by espeak-ng in several voices and rates, decoded against its
-// whole list. Prints the accuracy, the confusion matrix's off-diagonal pairs (said -> heard)
-// and whether the phrase checker flags each confused pair.
+// English command set, spoken by espeak-ng in several voices, each at several rates, decoded
+// against its whole list. Prints the accuracy and the confused pairs, each marked consistent
+// (heard for one another by two voices or more, or each heard as the other: a property of the
+// pair) or one-off (one voice, one way), with whether the phrase checker flags it; then the
+// checker's recall on each kind and the pairs it flags that were never confused. Voices marked
+// held out are not among those the checker was tuned on.
 //
-// Each rendering is decoded as in a running session: the decoder first hears the same voice
-// say a few sentences, so that its cepstral normalization has settled on that voice, and is
-// then reset, so that no rendering depends on the one before it.
+// Each rendering is decoded as in a running session that keeps the speaker's cepstral mean:
+// the decoder has heard the same voice say a few sentences, and starts every rendering from
+// the mean reached there, so that no rendering depends on the one before it.
 
 #include "speech/pronunciation/phrase_sound_check.h"
 #include "speech/recognition/phrase_decoder.h"
@@ -24,11 +27,18 @@ namespace {
 using namespace speech;
 using testing_support::Speaker;
 
-struct Confusion {
-  int count = 0;
-  int accepted = 0; // of them, confident enough to act on
-  std::set<std::string> speakers;
+// How often one phrase of a pair was heard for the other, in either direction.
+struct PairConfusion {
+  int count[2] = {}; // first heard as second, second heard as first
+  int accepted = 0;  // of them, confident enough to act on
+  std::set<std::string> voices;
+  std::set<std::string> renderings;
+  // A property of the pair, not of one voice: heard for one another by two voices or more, or
+  // each heard as the other.
+  bool consistent() const { return voices.size() >= 2 || (count[0] > 0 && count[1] > 0); }
 };
+
+using PairKey = std::pair<std::string, std::string>; // in the order of the phrase list
 
 std::string nameOf(const Speaker& s) {
   return s.voice + " " + std::to_string(s.rate) + " wpm pitch " + std::to_string(s.pitch);
@@ -44,66 +54,111 @@ std::vector<int16_t> warmUpAudio(const std::vector<std::string>& sentences, cons
   return audio;
 }
 
-// Says each phrase of `said` (all of the list when empty) and decodes it against the list.
-void measure(const char* title, int language, const std::vector<std::string>& phrases, std::vector<std::string> said,
-             const std::vector<std::string>& warmUpSentences, const std::vector<Speaker>& speakers) {
-  if (said.empty()) said = phrases;
-  std::string error;
-  auto decoder = PhraseDecoder::create({}, language, &error);
-  if (!decoder) {
-    std::printf("%s: %s\n", title, error.c_str());
-    return;
-  }
+// A decoder whose cepstral normalization has settled on the speaker: it has heard the warm-up
+// live, and every recording it is given after a restart of its normalization starts from there,
+// as in a session that keeps the mean reached before.
+std::unique_ptr<PhraseDecoder> settledDecoder(int language, const std::vector<std::string>& phrases,
+                                              const std::vector<int16_t>& warmUp, std::string* error) {
+  auto decoder = PhraseDecoder::create({}, language, error);
+  if (!decoder) return nullptr;
   decoder->setPhrases(phrases);
-  std::map<std::pair<std::string, std::string>, Confusion> confusions;
-  int right = 0, acceptedRight = 0, all = 0;
-  for (const auto& speaker : speakers) {
-    auto warmUp = warmUpAudio(warmUpSentences, speaker);
-    int speakerRight = 0;
-    for (const auto& phrase : said) {
-      auto audio = testing_support::padded(testing_support::speak(phrase, speaker));
-      decoder->decoder().restartNormalization();
-      decoder->recognize(warmUp, false);
-      Recognition heard = decoder->recognize(audio, false);
-      ++all;
-      if (heard.phrase == phrase) {
-        ++right;
-        ++speakerRight;
-        acceptedRight += heard.accepted;
-        continue;
+  for (std::size_t at = 0; at < warmUp.size(); at += 320)
+    decoder->feed(warmUp.data() + at, std::min<std::size_t>(320, warmUp.size() - at));
+  decoder->finish();
+  decoder->decoder().startNormalizationAt(decoder->decoder().normalization());
+  return decoder;
+}
+
+struct Voice {
+  std::string voice;
+  int pitch;
+  std::vector<int> rates;
+  bool heldOut; // not among the voices the checker was tuned on
+};
+
+std::string recall(int found, int all) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%d of %d (%.0f %%)", found, all, all ? 100.0 * found / all : 0.0);
+  return text;
+}
+
+// Says each phrase of `said` (all of the list when empty) in every voice at every rate and
+// decodes it against the list.
+void measure(const char* title, int language, const std::vector<std::string>& phrases, std::vector<std::string> said,
+             const std::vector<std::string>& warmUpSentences, const std::vector<Voice>& voices) {
+  if (said.empty()) said = phrases;
+  std::map<std::string, std::size_t> position;
+  for (std::size_t i = 0; i < phrases.size(); ++i) position.emplace(phrases[i], i);
+  std::map<PairKey, PairConfusion> confusions;
+  int right = 0, acceptedRight = 0, all = 0, unheard = 0;
+  for (const auto& voice : voices)
+    for (int rate : voice.rates) {
+      const Speaker speaker{voice.voice, rate, voice.pitch};
+      std::string error;
+      auto decoder = settledDecoder(language, phrases, warmUpAudio(warmUpSentences, speaker), &error);
+      if (!decoder) {
+        std::printf("%s: %s\n", title, error.c_str());
+        return;
       }
-      Confusion& c = confusions[{phrase, heard.phrase.empty() ? "(nothing)" : heard.phrase}];
-      ++c.count;
-      c.accepted += heard.accepted;
-      c.speakers.insert(nameOf(speaker));
+      int speakerRight = 0;
+      for (const auto& phrase : said) {
+        auto audio = testing_support::padded(testing_support::speak(phrase, speaker));
+        decoder->decoder().restartNormalization();
+        Recognition heard = decoder->recognize(audio, false);
+        ++all;
+        if (heard.phrase == phrase) {
+          ++right;
+          ++speakerRight;
+          acceptedRight += heard.accepted;
+          continue;
+        }
+        if (heard.phrase.empty()) {
+          ++unheard;
+          continue;
+        }
+        const bool saidFirst = position[phrase] < position[heard.phrase];
+        PairConfusion& c = confusions[saidFirst ? PairKey{phrase, heard.phrase} : PairKey{heard.phrase, phrase}];
+        ++c.count[saidFirst ? 0 : 1];
+        c.accepted += heard.accepted;
+        c.voices.insert(voice.voice + " pitch " + std::to_string(voice.pitch) + (voice.heldOut ? " (held out)" : ""));
+        c.renderings.insert(nameOf(speaker));
+      }
+      std::printf("    %-40s%s decoded right %5.1f %%\n", nameOf(speaker).c_str(), voice.heldOut ? " held out" : "",
+                  100.0 * speakerRight / said.size());
     }
-    std::printf("    %-40s decoded right %5.1f %%\n", nameOf(speaker).c_str(), 100.0 * speakerRight / said.size());
-  }
-  std::printf("%s: %d renderings, decoded right %.1f %%, accepted right %.1f %%\n", title, all, 100.0 * right / all,
-              100.0 * acceptedRight / all);
+  std::printf("%s: %d renderings, decoded right %.1f %%, accepted right %.1f %%, nothing heard %d\n", title, all,
+              100.0 * right / all, 100.0 * acceptedRight / all, unheard);
 
   PhraseSoundCheck check(language == kChinese ? PinyinDictionary::kDefaultPath : "");
-  std::vector<std::pair<std::pair<std::string, std::string>, Confusion>> sorted(confusions.begin(), confusions.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.count > b.second.count; });
-  int flagged = 0;
-  std::printf("  said -> heard (times, of them accepted) distance, flagged; voices\n");
+  std::vector<std::pair<PairKey, PairConfusion>> sorted(confusions.begin(), confusions.end());
+  auto times = [](const PairConfusion& c) { return c.count[0] + c.count[1]; };
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
+    if (a.second.consistent() != b.second.consistent()) return a.second.consistent();
+    return times(a.second) > times(b.second);
+  });
+  int consistent = 0, consistentFlagged = 0, oneOff = 0, oneOffFlagged = 0;
+  std::printf("  pair: a -> b, b -> a (of them accepted), voices, renderings; phone distance, flagged\n");
   for (const auto& [pair, c] : sorted) {
-    double distance = check.distance(pair.first, pair.second);
-    bool isFlagged = check.tooAlike(pair.first, pair.second).has_value();
-    flagged += isFlagged;
-    std::string voices;
-    for (const auto& s : c.speakers) voices += (voices.empty() ? "" : ", ") + s;
-    std::printf("  %s -> %s (%d, %d) %.2f%s; %s\n", pair.first.c_str(), pair.second.c_str(), c.count, c.accepted,
-                distance, isFlagged ? " flagged" : "", voices.c_str());
+    const bool flagged = check.tooAlike(pair.first, pair.second).has_value();
+    (c.consistent() ? consistent : oneOff) += 1;
+    (c.consistent() ? consistentFlagged : oneOffFlagged) += flagged;
+    std::string renderings;
+    for (const auto& r : c.renderings) renderings += (renderings.empty() ? "" : ", ") + r;
+    std::printf("  %-9s %s / %s: %d, %d (%d), %zu, %zu; %.2f%s; %s\n", c.consistent() ? "CONSISTENT" : "one-off",
+                pair.first.c_str(), pair.second.c_str(), c.count[0], c.count[1], c.accepted, c.voices.size(),
+                c.renderings.size(), check.distance(pair.first, pair.second), flagged ? " flagged" : "",
+                renderings.c_str());
   }
-  std::printf("  confused pairs %zu, flagged by the checker %d\n", sorted.size(), flagged);
-
   auto closest = check.closestPairs(phrases, kTooCloseDistance);
-  auto everConfused = [&](const PhrasePair& p) {
+  auto confused = [&](const PhrasePair& p) {
     return confusions.contains({p.first, p.second}) || confusions.contains({p.second, p.first});
   };
-  const auto neverConfused = std::count_if(closest.begin(), closest.end(), [&](const auto& p) { return !everConfused(p); });
-  std::printf("  pairs the checker flags in the list (%zu, %td of them never confused):", closest.size(), neverConfused);
+  const auto neverConfused = std::count_if(closest.begin(), closest.end(), [&](const auto& p) { return !confused(p); });
+  std::printf("  recall on the consistent pairs (heard for one another by two voices or more, or both ways):"
+              " flagged %s\n", recall(consistentFlagged, consistent).c_str());
+  std::printf("  recall on the one-off pairs (one voice, one way): flagged %s\n",
+              recall(oneOffFlagged, oneOff).c_str());
+  std::printf("  pairs the checker flags in the list: %zu, never confused %td:", closest.size(), neverConfused);
   for (const auto& p : closest) std::printf(" %s/%s %.2f;", p.first.c_str(), p.second.c_str(), p.distance);
   std::printf("\n\n");
 }
@@ -153,11 +208,15 @@ int main(int argc, char** argv) {
   const std::string only = argc > 1 ? argv[1] : "";
   const std::vector<std::string> said(argv + std::min(argc, 2), argv + argc);
   auto library = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
-  const std::vector<Speaker> mandarin = {
-      {"cmn-latn-pinyin", 160, 50},    {"cmn-latn-pinyin", 200, 30},    {"cmn-latn-pinyin", 130, 70},
-      {"cmn-latn-pinyin+f3", 180, 60}, {"cmn-latn-pinyin+m3", 150, 40}, {"cmn-latn-pinyin", 230, 80}};
-  const std::vector<Speaker> english = {{"en-us", 160, 50}, {"en+f3", 200, 70}, {"en+m3", 130, 30},
-                                        {"en-gb", 170, 50}};
+  const std::vector<int> rates = {140, 200};
+  const std::vector<Voice> mandarin = {
+      {"cmn-latn-pinyin", 50, rates, false},     {"cmn-latn-pinyin", 80, rates, false},
+      {"cmn-latn-pinyin+f3", 60, rates, false},  {"cmn-latn-pinyin+m3", 40, rates, false},
+      {"cmn-latn-pinyin+f1", 50, rates, true},   {"cmn-latn-pinyin+f2", 50, rates, true},
+      {"cmn-latn-pinyin+f4", 50, rates, true},   {"cmn-latn-pinyin+m1", 50, rates, true},
+      {"cmn-latn-pinyin+m7", 50, rates, true},   {"cmn-latn-pinyin+klatt", 50, rates, true}};
+  const std::vector<Voice> english = {{"en-us", 50, rates, false}, {"en+f3", 70, rates, false},
+                                      {"en+m3", 30, rates, false}, {"en-gb", 50, rates, false}};
   if (only.empty() || only == "checker") checkerFigures(library);
   const auto& zhChatter = testing_support::chineseChatter();
   const auto& enChatter = testing_support::englishChatter();
