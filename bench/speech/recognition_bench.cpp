@@ -56,6 +56,12 @@ std::vector<Utterance> spoken(const std::vector<std::string>& texts, Kind kind,
   return out;
 }
 
+std::string confidence(const Recognition& r) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", r.confidence);
+  return text;
+}
+
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 double cpuSeconds() {
@@ -117,15 +123,24 @@ void report(const char* name, PhraseDecoder& decoder, const std::vector<Utteranc
   std::printf("%s\n", name);
   line("decoded right, no rejection", ratesAt(trials, 0.0, -1));
   line("default threshold 0.5", ratesAt(trials, kDefaultRejectionThreshold, -1));
-  std::map<std::string, std::pair<int, int>> bySpeaker; // commands accepted right, all commands
+  struct SpeakerCounts {
+    int right = 0, all = 0;
+    std::string missed; // the commands not accepted right, and what was heard
+  };
+  std::map<std::string, SpeakerCounts> bySpeaker;
   for (const auto& t : trials) {
     if (t.utterance->kind != Kind::Command) continue;
-    auto& [right, all] = bySpeaker[t.utterance->speaker];
-    right += t.result.accepted && t.result.phrase == t.utterance->said;
-    ++all;
+    auto& counts = bySpeaker[t.utterance->speaker];
+    const bool right = t.result.accepted && t.result.phrase == t.utterance->said;
+    counts.right += right;
+    ++counts.all;
+    if (!right)
+      counts.missed += " " + t.utterance->said + " -> " + (t.result.phrase.empty() ? "?" : t.result.phrase) +
+                       (t.result.accepted ? "" : " (rejected " + confidence(t.result) + ")") + ";";
   }
   for (const auto& [speaker, counts] : bySpeaker)
-    std::printf("    %-36s accuracy %5.1f %%\n", speaker.c_str(), 100.0 * counts.first / counts.second);
+    std::printf("    %-36s accuracy %5.1f %%;%s\n", speaker.c_str(), 100.0 * counts.right / counts.all,
+                counts.missed.c_str());
   for (int half = 0; half < 2; ++half) {
     double threshold = tunedThreshold(trials, half);
     char label[64];
@@ -264,10 +279,18 @@ void liveFigures(const char* name, int language, const std::vector<std::string>&
     return decisions;
   };
   auto commandSet = spoken(commands, Kind::Command, {speaker});
+  std::string missed; // the commands not accepted right, and what was made of them
   for (const auto& u : commandSet) {
     auto decisions = hear(u);
-    right += decisions.size() == 1 && decisions[0].accepted && decisions[0].phrase == u.said;
+    const bool wasRight = decisions.size() == 1 && decisions[0].accepted && decisions[0].phrase == u.said;
+    right += wasRight;
     cut += decisions.size() > 1;
+    if (wasRight) continue;
+    missed += " " + u.said + " ->";
+    if (decisions.empty()) missed += " nothing";
+    for (const auto& d : decisions)
+      missed += " " + (d.phrase.empty() ? "?" : d.phrase) + (d.accepted ? "" : " (rejected " + confidence(d) + ")");
+    missed += ";";
   }
   auto talkSet = spoken(talk, Kind::Chatter, {speaker});
   for (const auto& u : talkSet) {
@@ -280,6 +303,7 @@ void liveFigures(const char* name, int language, const std::vector<std::string>&
               " %.1f %%, cut in two %d; talk accepted %.1f %% of %zu\n", name, speaker.voice.c_str(), speaker.rate,
               latencies[latencies.size() / 2], latencies[latencies.size() * 95 / 100], latencies.size(),
               100.0 * right / commandSet.size(), cut, 100.0 * talkAccepted / talkSet.size(), talkSet.size());
+  if (!missed.empty()) std::printf("  not accepted right:%s\n", missed.c_str());
 }
 
 void latencyFigures() {
