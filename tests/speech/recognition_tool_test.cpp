@@ -62,7 +62,7 @@ TEST(RecognitionTool, RecordingsCutTightAroundThePhraseAreHeardAsSpoken) {
   for (const auto& phrase : testing_support::libraryPhrases(library)) phraseFile << phrase << '\n';
   phraseFile.close();
   // Phrases that came out misheard, or below the threshold, without a pause around them.
-  for (const std::string phrase : {"停止录音", "打开淘宝", "上一项"}) {
+  for (const std::string phrase : {"停止录音", "打开淘宝", "回到上一项"}) {
     const auto spoken = (folder / "spoken.wav").string(), tight = (folder / "tight.wav").string();
     ASSERT_EQ(runTool({"wav", phrase, spoken}).status, 0) << phrase;
     auto audio = speech::readRecording(spoken).value_or(std::vector<int16_t>{});
