@@ -152,18 +152,19 @@ TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
   EXPECT_GE(noisy.decoded, 0.85) << "with noise" << noisy.misses;
 }
 
-// The shipped map and find commands were heard as "打开根目录" and "重做" in this voice once the
-// normalization had settled on it (bench/speech/confusion_bench.cpp); they are worded apart now.
+// Shipped commands once heard as others in these voices once the normalization had settled on
+// them (bench/speech/confusion_bench.cpp): the map and find commands as "打开根目录" and "重做",
+// Shift+Tab's "上一项" as "下一项" (Tab). They are worded apart now.
 TEST(SpokenCommands, ShippedCommandsOnceHeardAsOthersAreHeardAsSaid) {
   auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
   auto decoder = decoderFor(kChinese, phrases);
-  const Speaker slowHigh{"cmn-latn-pinyin", 130, 70};
-  const auto settling = testing_support::padded(speak(testing_support::chineseChatter()[0], slowHigh));
-  for (int ordinal : {55, 66}) {
+  const Speaker slowHigh{"cmn-latn-pinyin", 130, 70}, slowKlatt{"cmn-latn-pinyin+klatt", 140, 50};
+  for (const auto& [ordinal, speaker] : {std::pair{55, slowHigh}, {66, slowHigh}, {92, slowKlatt}}) {
     const std::string& phrase = phrases[static_cast<std::size_t>(ordinal - 1)];
     decoder->decoder().restartNormalization();
-    decoder->recognize(settling, false);
-    EXPECT_EQ(decoder->recognize(testing_support::padded(speak(phrase, slowHigh)), false).phrase, phrase);
+    decoder->recognize(testing_support::padded(speak(testing_support::chineseChatter()[0], speaker)), false);
+    EXPECT_EQ(decoder->recognize(testing_support::padded(speak(phrase, speaker)), false).phrase, phrase)
+        << speaker.voice << " " << speaker.rate << " wpm";
   }
 }
 
