@@ -139,6 +139,11 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
+// The dictionary's name of a word's reading: "start" for the first, "start(2)" for the second.
+std::string readingName(const std::string& word, int reading) {
+  return reading == 1 ? word : word + "(" + std::to_string(reading) + ")";
+}
+
 // The grammar as a finite-state graph rather than parsed from JSGF text: each phrase is a chain
 // of words from the start state to the final state, and silence may stand only before and after
 // the phrase, never between its words (where it would swallow the weak syllables of a longer
@@ -162,10 +167,8 @@ fsg_model_t* phraseGraph(const std::string& name, logmath_t* logmath,
       int32 to = i + 1 == chain.size() ? fsg->final_state : next++;
       auto known = readings.find(chain[i]);
       const int count = known == readings.end() ? 1 : known->second;
-      for (int reading = 1; reading <= count; ++reading) {
-        std::string word = reading == 1 ? chain[i] : chain[i] + "(" + std::to_string(reading) + ")";
-        fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, word.c_str()));
-      }
+      for (int reading = 1; reading <= count; ++reading)
+        fsg_model_trans_add(fsg, from, to, 0, fsg_model_word_add(fsg, readingName(chain[i], reading).c_str()));
       from = to;
     }
   }
@@ -242,7 +245,7 @@ void SphinxDecoder::addWord(const std::string& word, const std::vector<std::stri
   if (!pronunciation(word).empty()) return;
   readings_[word] = static_cast<int>(readings.size());
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    std::string name = i == 0 ? word : word + "(" + std::to_string(i + 1) + ")";
+    const std::string name = readingName(word, static_cast<int>(i) + 1);
     ps_add_word(grammar_, name.c_str(), readings[i].c_str(), FALSE);
   }
 }
@@ -442,8 +445,8 @@ bool SphinxDecoder::heardFinishedPhrase() const {
 }
 
 // The line is quiet while its loudness stays within kQuietOverNoise of the noise between
-// utterances. The noise level falls at once to a quieter piece and rises by at most kNoiseRise a piece, so
-// that the onset of speech before the front end calls it speech barely moves it.
+// utterances. The noise level falls at once to a quieter piece and rises by at most kNoiseRise
+// a piece, so that the onset of speech before the front end calls it speech barely moves it.
 void SphinxDecoder::trackQuiet(const int16_t* samples, std::size_t count) {
   if (count == 0) return;
   constexpr double kQuietOverNoise = 10.0; // dB

@@ -196,12 +196,12 @@ std::vector<std::string> SphinxRecognizer::takePhraseList() {
 }
 
 void SphinxRecognizer::takeNewPhrases() {
-  std::unique_lock lock(phrasesMutex_);
-  if (!phrasesChanged_ || !decoder_) return;
-  phrasesChanged_ = false;
-  auto phrases = phrases_;
-  lock.unlock();
-  decoder_->setPhrases(phrases);
+  bool changed = false;
+  {
+    std::lock_guard lock(phrasesMutex_);
+    changed = phrasesChanged_;
+  }
+  if (changed && decoder_) decoder_->setPhrases(takePhraseList());
 }
 
 std::vector<std::string> SphinxRecognizer::unpronounceable() const {

@@ -2,7 +2,7 @@
 
 #include "ui/wx/text.h"
 
-#include <map>
+#include <algorithm>
 #include <vector>
 #include <wx/font.h>
 #include <wx/fontenum.h>
@@ -10,13 +10,11 @@
 namespace ui::wx {
 
 wxString installedFace(const std::string& face) {
-  // SimSun's own names, then the Ming faces of fonts-arphic-uming and fonts-noto-cjk.
+  // SimSun's own names (the first four), then the Ming faces of fonts-arphic-uming and fonts-noto-cjk.
   static const std::vector<std::string> kSong = {"宋体", "SimSun", "新宋体", "NSimSun", "AR PL UMing CN", "Noto Serif CJK SC"};
-  static const std::map<std::string, std::vector<std::string>> kAlike = {
-      {"宋体", kSong}, {"SimSun", kSong}, {"新宋体", kSong}, {"NSimSun", kSong}};
   if (face.empty()) return {};
-  auto alike = kAlike.find(face);
-  for (const std::string& candidate : alike == kAlike.end() ? std::vector<std::string>{face} : alike->second)
+  const bool song = std::find(kSong.begin(), kSong.begin() + 4, face) != kSong.begin() + 4;
+  for (const std::string& candidate : song ? kSong : std::vector<std::string>{face})
     if (wxFontEnumerator::IsValidFacename(toWx(candidate))) return toWx(candidate);
   return {};
 }
