@@ -48,7 +48,7 @@ std::vector<Utterance> spoken(const std::vector<std::string>& texts, Kind kind,
   std::vector<Utterance> out;
   for (const auto& speaker : speakers)
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      auto audio = testing_support::padded(testing_support::speak(texts[i], speaker));
+      auto audio = testing_support::padded(testing_support::speak(testing_support::saidRight(texts[i], speaker), speaker));
       if (noiseDb > 0) audio = testing_support::withNoise(audio, noiseDb);
       std::string name = speaker.voice + " " + std::to_string(speaker.rate) + " wpm pitch " + std::to_string(speaker.pitch);
       out.push_back({texts[i], kind, static_cast<int>(i % 2), std::move(audio), std::move(name)});

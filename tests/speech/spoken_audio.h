@@ -13,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -43,6 +44,19 @@ inline std::vector<int16_t> speak(const std::string& text, const Speaker& speake
   int status = 0;
   waitpid(pid, &status, 0);
   return speech::readRecording(file).value_or(std::vector<int16_t>{});
+}
+
+// espeak-ng reads two words of the shipped library as no speaker does: 浏览器 with a syllable too
+// many ("liu lan lan qi") and the 地 of 地图 as the particle "de". Sets that measure how phrases said
+// right are heard give those words in pinyin, which the Mandarin voices read as written; what
+// espeak-ng itself confuses is measured on its own readings.
+inline std::string saidRight(std::string text, const Speaker& speaker) {
+  if (speaker.voice.rfind("cmn", 0) != 0) return text;
+  static const std::pair<std::string, std::string> kMisread[] = {{"浏览器", " liu2 lan3 qi4 "}, {"地图", " di4 tu2 "}};
+  for (const auto& [word, pinyin] : kMisread)
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + pinyin.size()))
+      text.replace(at, word.size(), pinyin);
+  return text;
 }
 
 // White noise added at the given signal-to-noise ratio (dB), the same every time.
