@@ -55,7 +55,7 @@ std::vector<EspeakVoice> EspeakEngine::voices() const {
 }
 
 bool EspeakEngine::synthesize(const std::string& voice, int wordsPerMinute, int volume,
-                              std::string_view text, const Sink& sink) {
+                              std::string_view text, const Sink& sink, int pitch) {
   if (sampleRate_ == 0) return false;
   std::lock_guard lock(libraryMutex);
   if (voice != currentVoice) {
@@ -65,6 +65,7 @@ bool EspeakEngine::synthesize(const std::string& voice, int wordsPerMinute, int 
   }
   espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
   espeak_SetParameter(espeakVOLUME, volume, 0);
+  espeak_SetParameter(espeakPITCH, pitch, 0);
   std::string zeroTerminated(text);
   Synthesis synthesis{&sink};
   auto status = espeak_Synth(zeroTerminated.c_str(), zeroTerminated.size() + 1, 0, POS_CHARACTER, 0,

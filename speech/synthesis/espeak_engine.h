@@ -28,11 +28,12 @@ public:
 
   // Returns false to abort the synthesis.
   using Sink = std::function<bool(std::span<const int16_t> samples)>;
-  // Speaks the UTF-8 text with the voice (an identifier) at the rate in words per minute and the
-  // volume 0..100, handing each piece of audio to the sink as soon as it is made. False when
-  // the synthesis was aborted or failed.
+  // Speaks the UTF-8 text with the voice (an identifier, or a name with a variant such as
+  // "cmn-latn-pinyin+f3") at the rate in words per minute, the volume 0..100 and the pitch
+  // 0..99, handing each piece of audio to the sink as soon as it is made. False when the
+  // synthesis was aborted or failed.
   bool synthesize(const std::string& voice, int wordsPerMinute, int volume, std::string_view text,
-                  const Sink& sink);
+                  const Sink& sink, int pitch = 50);
 
 private:
   int sampleRate_ = 0;
