@@ -71,24 +71,4 @@ std::vector<PhrasePair> PhraseSoundCheck::closestPairs(const std::vector<std::st
   return pairs;
 }
 
-namespace {
-
-// Reads the pronunciations at the first check: the editor is opened seldom, and they take
-// some megabytes.
-class SoundAlikeChecker : public PhraseChecker {
-public:
-  PhraseCheck check(const std::string& phrase, const std::vector<std::string>& inUse) override {
-    if (!check_) check_.emplace();
-    return check_->check(phrase, inUse);
-  }
-  void release() override { check_.reset(); }
-
-private:
-  std::optional<PhraseSoundCheck> check_;
-};
-
-} // namespace
-
-std::unique_ptr<PhraseChecker> createPhraseChecker() { return std::make_unique<SoundAlikeChecker>(); }
-
 } // namespace speech

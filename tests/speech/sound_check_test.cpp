@@ -91,16 +91,6 @@ TEST(PhraseSoundCheck, NamesWhatCannotBeSaidAndTheClosestPhrasesFirst) {
   EXPECT_EQ(pairs[0].second, "打开计算机");
 }
 
-TEST(PhraseChecker, ChecksAgainAfterLettingGoOfThePronunciations) {
-  auto checker = createPhraseChecker();
-  for (int round = 0; round < 2; ++round) {
-    auto found = checker->check("打开 zzyzxqv", {"复制"});
-    EXPECT_EQ(found.unsayableWords, std::vector<std::string>{"zzyzxqv"});
-    EXPECT_EQ(checker->check("复制!", {"复制", "粘贴"}).soundsLike.size(), 1u);
-    checker->release();
-  }
-}
-
 TEST(PhraseSoundCheck, WithoutThePronouncingDictionaryItFindsNothing) {
   PhraseSoundCheck missing(PinyinDictionary::kDefaultPath, "/nonexistent/cmudict");
   EXPECT_FALSE(missing.ready());

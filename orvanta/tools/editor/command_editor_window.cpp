@@ -72,6 +72,7 @@ void CommandEditorWindow::open() {
   changed_ = false;
   unlistedKeys_ = {};
   bindEvents();
+  checker_.prepare();
   toolkit_.runModal(*window);
   checker_.release();
   window_ = nullptr;

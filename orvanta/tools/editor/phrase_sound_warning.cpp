@@ -21,13 +21,20 @@ std::string phraseSoundWarning(const std::string& phrase, const speech::PhraseCh
   std::string warning;
   if (!found.unsayableWords.empty())
     warning = "语音识别读不出" + quotedList(found.unsayableWords) + "，“" + phrase + "”将不能用语音执行。\n";
-  if (!found.soundsLike.empty()) {
-    std::vector<std::string> named;
-    for (std::size_t i = 0; i < std::min(found.soundsLike.size(), kNamedSoundAlikes); ++i)
-      named.push_back(found.soundsLike[i].phrase);
-    warning += "“" + phrase + "”听起来和已有的命令" + quotedList(named) +
-               (found.soundsLike.size() > named.size() ? "等" : "") + "太像，说的时候可能被听成别的命令。\n";
+  std::vector<std::string> named; // too close in pronunciation only
+  std::size_t unnamed = 0;
+  for (const auto& alike : found.soundsLike) {
+    const std::string other = "“" + alike.phrase + "”", self = "“" + phrase + "”";
+    if (alike.heard)
+      warning += self + "听起来像已有的命令" + other + "：试着念出" + self + "，被听成了" + other + "。\n";
+    else if (named.size() < kNamedSoundAlikes)
+      named.push_back(alike.phrase);
+    else
+      ++unnamed;
   }
+  if (!named.empty())
+    warning += "“" + phrase + "”听起来和已有的命令" + quotedList(named) + (unnamed ? "等" : "") +
+               "太像，说的时候可能被听成别的命令。\n";
   return warning.empty() ? warning : warning + "仍然保存吗？";
 }
 

@@ -514,19 +514,31 @@ TEST_F(CommandEditorTest, APhraseThatSoundsLikeAnotherIsSavedOnlyWhenTheUserSays
   EXPECT_EQ(recordCount(), 100);
   EXPECT_EQ(stored(100).语音命令, "选中全部了");
   EXPECT_EQ(phraseChecker.lastInUse.size(), 99u) << "checked against the whole library";
+  EXPECT_EQ(phraseChecker.prepares, 1) << "loaded while the user types";
   EXPECT_EQ(phraseChecker.releases, 1) << "what the checks read is let go when the editor closes";
 }
 
-TEST_F(CommandEditorTest, TheWordsTheRecognizerCannotSayAreNamedBeforeSaving) {
+TEST_F(CommandEditorTest, TheWarningNamesWhatCannotBeSaidAndWhatASayingWasHeardAs) {
   phraseChecker.unsayable["打开 Photoshopx 䶵"] = {"photoshopx", "䶵"};
+  phraseChecker.heardAs["打开浏览器吧"] = "打印文档";
   start();
+  struct Case {
+    const char* phrase;
+    const char* warning;
+  };
   edit([&](ui::Window&) {
-    type("编辑框2", "打开 Photoshopx 䶵");
-    showPage(0);
-    type("编辑框3", "/usr/bin/gimp");
-    toolkit.dialogs().answers = {ui::kAnswerNo};
-    click("按钮10");
-    EXPECT_EQ(lastMessage(), "语音识别读不出“photoshopx”、“䶵”，“打开 Photoshopx 䶵”将不能用语音执行。\n仍然保存吗？");
+    for (const auto& c : {
+             Case{"打开 Photoshopx 䶵", "语音识别读不出“photoshopx”、“䶵”，“打开 Photoshopx 䶵”将不能用语音执行。\n仍然保存吗？"},
+             Case{"打开浏览器吧", "“打开浏览器吧”听起来像已有的命令“打印文档”：试着念出“打开浏览器吧”，被听成了“打印文档”。\n"
+                                  "仍然保存吗？"},
+         }) {
+      type("编辑框2", c.phrase);
+      showPage(0);
+      type("编辑框3", "/usr/bin/gimp");
+      toolkit.dialogs().answers = {ui::kAnswerNo};
+      click("按钮10");
+      EXPECT_EQ(lastMessage(), c.warning) << c.phrase;
+    }
   });
   EXPECT_EQ(recordCount(), 99);
 }
