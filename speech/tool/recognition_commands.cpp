@@ -4,7 +4,7 @@
 #include "orvanta/commands/command_library.h"
 #include "speech/audio/capture.h"
 #include "speech/audio/wav_reader.h"
-#include "speech/pronunciation/phrase_sound_check.h"
+#include "speech/hearing/listening_check.h"
 #include "speech/pronunciation/utf8_text.h"
 #include "speech/recognition/speaker_training.h"
 #include "speech/recognition/sphinx_recognizer.h"
@@ -297,7 +297,8 @@ int check(const Arguments& arguments) {
     phrases = phrasesOf(arguments, 0);
     if (!phrases) return 2;
   }
-  speech::PhraseSoundCheck sounds;
+  speech::ListeningCheck listening;
+  speech::PhraseSoundCheck& sounds = listening.sounds();
   if (!sounds.ready()) {
     std::cerr << "orvanta-speech: the recognizer's pronouncing dictionary is missing: "
               << speech::PronouncingDictionary::kDefaultPath << '\n';
@@ -315,8 +316,16 @@ int check(const Arguments& arguments) {
   auto pairs = sounds.closestPairs(*phrases, within);
   for (const auto& pair : pairs)
     std::cout << "too alike: " << pair.first << " / " << pair.second << "\t" << percent(pair.distance) << '\n';
+  // Said by the synthesizer and decoded against the list: which phrase each is heard as.
+  std::vector<speech::PhrasePair> heard;
+  if (listening.hearing().ready())
+    heard = listening.heardPairs(*phrases);
+  else
+    std::cout << "not heard: espeak-ng with its Mandarin voices, or the acoustic model, is missing\n";
+  for (const auto& pair : heard)
+    std::cout << "heard as: " << pair.first << " -> " << pair.second << "\t" << percent(pair.distance) << '\n';
   std::cout << phrases->size() << " phrases, " << unsayable << " cannot be said, " << pairs.size()
-            << " pairs too alike" << std::endl;
+            << " pairs too alike, " << heard.size() << " heard as another" << std::endl;
   return 0;
 }
 
@@ -345,8 +354,10 @@ std::vector<Subcommand> recognitionCommands() {
       {"check", "check [--within D] LIBRARY | PHRASE...",
        "Checks phrases as the recognizer would hear them: those it cannot say, with the\n"
        "words in the way, and the pairs that sound so alike that one may be heard for the\n"
-       "other, closest first, with their distance in phones. LIBRARY is a command library\n"
-       "file (命令库.vdb); or the phrases come from the arguments and --phrases.",
+       "other, closest first, with their distance in phones; then each phrase with hanzi that,\n"
+       "said by espeak-ng in a few Mandarin voices, is heard as another of them (\"heard as:\n"
+       "said -> heard\"). LIBRARY is a command library file (命令库.vdb); or the phrases come\n"
+       "from the arguments and --phrases.",
        {kPhrasesOption, kWithinOption}, check},
   };
 }

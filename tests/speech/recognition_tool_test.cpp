@@ -119,21 +119,25 @@ TEST(RecognitionTool, EachOfSeveralRecordingsIsHeardAsIfAlone) {
   EXPECT_EQ(runTool(args).output, alone);
 }
 
-TEST(RecognitionTool, CheckListsWhatCannotBeSaidAndThePairsTooAlike) {
+TEST(RecognitionTool, CheckListsWhatCannotBeSaidThePairsTooAlikeAndThoseHeardAsAnother) {
   testing_support::TempFolder folder;
   const auto library = folder / "命令库.vdb";
   ASSERT_EQ(orvanta::createLibraryFromSeed(library, ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"), "");
   auto shipped = runTool({"check", library.string()});
   EXPECT_EQ(shipped.status, 0) << shipped.output;
   EXPECT_NE(shipped.output.find("\n99 phrases, 0 cannot be said, "), std::string::npos) << shipped.output;
+  // Said by espeak-ng, 撤销 is drawn out: heard as a phrase far from it in pronunciation.
+  EXPECT_NE(shipped.output.find("\nheard as: 撤销操作 -> 向下翻页\t"), std::string::npos) << shipped.output;
 
   auto given = runTool({"check", "打开 zzyzxqv", "复制", "打开计算器", "复制!", "打开计算机"});
   EXPECT_EQ(given.status, 0) << given.output;
+  const std::string close = given.output.substr(given.output.rfind('\t') + 1, 4);
   EXPECT_EQ(given.output,
             "cannot be said: 打开 zzyzxqv\t(zzyzxqv)\n"
             "too alike: 复制 / 复制!\t0.00\n"
-            "too alike: 打开计算器 / 打开计算机\t" + given.output.substr(given.output.rfind('\t') + 1, 4) + "\n"
-            "5 phrases, 1 cannot be said, 2 pairs too alike\n");
+            "too alike: 打开计算器 / 打开计算机\t" + close + "\n"
+            "heard as: 打开计算机 -> 打开计算器\t" + close + "\n"
+            "5 phrases, 1 cannot be said, 2 pairs too alike, 1 heard as another\n");
   auto tight = runTool({"check", "--within", "0", "打开计算器", "复制!", "打开计算机", "复制"});
   EXPECT_NE(tight.output.find("4 phrases, 0 cannot be said, 1 pairs too alike"), std::string::npos) << tight.output;
 
