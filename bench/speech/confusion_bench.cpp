@@ -4,13 +4,15 @@
 // (heard for one another by two voices or more, or each heard as the other: a property of the
 // pair) or one-off (one voice, one way), with whether the phrase checker flags it; then the
 // checker's recall on each kind and the pairs it flags that were never confused. Voices marked
-// held out are not among those the checker was tuned on.
+// held out are not among those the checker was tuned on; for the Chinese library the same is
+// measured on the held-out voices alone, for the pronunciations alone and with the phrases
+// also heard (said in tuned voices and decoded), with the cost of the editor's check.
 //
 // Each rendering is decoded as in a running session that keeps the speaker's cepstral mean:
 // the decoder has heard the same voice say a few sentences, and starts every rendering from
 // the mean reached there, so that no rendering depends on the one before it.
 
-#include "speech/pronunciation/phrase_sound_check.h"
+#include "speech/hearing/listening_check.h"
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/recognizer.h"
 #include "tests/speech/spoken_audio.h"
@@ -30,12 +32,18 @@ using testing_support::Speaker;
 // How often one phrase of a pair was heard for the other, in either direction.
 struct PairConfusion {
   int count[2] = {}; // first heard as second, second heard as first
+  int heldOutCount[2] = {};
   int accepted = 0;  // of them, confident enough to act on
   std::set<std::string> voices;
+  std::set<std::string> heldOutVoices;
   std::set<std::string> renderings;
   // A property of the pair, not of one voice: heard for one another by two voices or more, or
   // each heard as the other.
   bool consistent() const { return voices.size() >= 2 || (count[0] > 0 && count[1] > 0); }
+  bool heldOutConsistent() const {
+    return heldOutVoices.size() >= 2 || (heldOutCount[0] > 0 && heldOutCount[1] > 0);
+  }
+  bool heldOutConfused() const { return !heldOutVoices.empty(); }
 };
 
 using PairKey = std::pair<std::string, std::string>; // in the order of the phrase list
@@ -82,10 +90,14 @@ std::string recall(int found, int all) {
   return text;
 }
 
-// Says each phrase of `said` (all of the list when empty) in every voice at every rate and
-// decodes it against the list.
+void hearingFigures(const std::vector<std::string>& phrases, const std::map<PairKey, PairConfusion>& confusions,
+                    const std::vector<Voice>& voices);
+
+// Says each phrase of `said` (all of the list when empty) in every voice at every rate (the
+// held-out voices only when `heldOutOnly`) and decodes it against the list.
 void measure(const char* title, int language, const std::vector<std::string>& phrases, std::vector<std::string> said,
-             const std::vector<std::string>& warmUpSentences, const std::vector<Voice>& voices) {
+             const std::vector<std::string>& warmUpSentences, const std::vector<Voice>& voices,
+             bool heldOutOnly = false) {
   if (said.empty()) said = phrases;
   std::map<std::string, std::size_t> position;
   for (std::size_t i = 0; i < phrases.size(); ++i) position.emplace(phrases[i], i);
@@ -93,6 +105,7 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
   int right = 0, acceptedRight = 0, all = 0, unheard = 0;
   for (const auto& voice : voices)
     for (int rate : voice.rates) {
+      if (heldOutOnly && !voice.heldOut) continue;
       const Speaker speaker{voice.voice, rate, voice.pitch};
       std::string error;
       auto decoder = settledDecoder(language, phrases, warmUpAudio(warmUpSentences, speaker), &error);
@@ -120,7 +133,12 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
         PairConfusion& c = confusions[saidFirst ? PairKey{phrase, heard.phrase} : PairKey{heard.phrase, phrase}];
         ++c.count[saidFirst ? 0 : 1];
         c.accepted += heard.accepted;
-        c.voices.insert(voice.voice + " pitch " + std::to_string(voice.pitch) + (voice.heldOut ? " (held out)" : ""));
+        const std::string voiceName = voice.voice + " pitch " + std::to_string(voice.pitch);
+        c.voices.insert(voiceName + (voice.heldOut ? " (held out)" : ""));
+        if (voice.heldOut) {
+          ++c.heldOutCount[saidFirst ? 0 : 1];
+          c.heldOutVoices.insert(voiceName);
+        }
         c.renderings.insert(nameOf(speaker));
       }
       std::printf("    %-40s%s decoded right %5.1f %%\n", nameOf(speaker).c_str(), voice.heldOut ? " held out" : "",
@@ -161,6 +179,113 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
   std::printf("  pairs the checker flags in the list: %zu, never confused %td:", closest.size(), neverConfused);
   for (const auto& p : closest) std::printf(" %s/%s %.2f;", p.first.c_str(), p.second.c_str(), p.distance);
   std::printf("\n\n");
+  if (language == kChinese) hearingFigures(phrases, confusions, voices);
+}
+
+// A pair heard for one another when the checker said the phrases in one tuned voice.
+struct Heard {
+  PairKey pair;
+  bool accepted;
+  std::size_t rendering; // index into the tuned renderings
+  std::string said;
+};
+
+// The checker's recall on the pairs the held-out voices confuse and its flags that they never
+// confuse: by the pronunciations alone, then with the pairs heard by sets of tuned renderings
+// (a pair is flagged when either phrase was heard as the other: the library form).
+void hearingFigures(const std::vector<std::string>& phrases, const std::map<PairKey, PairConfusion>& confusions,
+                    const std::vector<Voice>& voices) {
+  std::map<std::string, std::size_t> position;
+  for (std::size_t i = 0; i < phrases.size(); ++i) position.emplace(phrases[i], i);
+  auto keyOf = [&](const std::string& a, const std::string& b) {
+    return position[a] < position[b] ? PairKey{a, b} : PairKey{b, a};
+  };
+  std::vector<HearingVoice> tuned;
+  for (const auto& voice : voices)
+    if (!voice.heldOut)
+      for (int rate : voice.rates) tuned.push_back({voice.voice, voice.pitch, rate});
+  std::vector<Heard> heard;
+  for (std::size_t r = 0; r < tuned.size(); ++r) {
+    PhraseHearing hearing({tuned[r]});
+    if (!hearing.ready()) {
+      std::printf("hearing: espeak-ng or the acoustic model is missing\n");
+      return;
+    }
+    for (const auto& phrase : phrases)
+      for (const auto& recognition : hearing.hear(phrase, phrases))
+        if (!recognition.phrase.empty() && recognition.phrase != phrase)
+          heard.push_back({keyOf(phrase, recognition.phrase), recognition.accepted, r, phrase});
+  }
+  PhraseSoundCheck sounds;
+  std::set<PairKey> byDistance;
+  for (const auto& p : sounds.closestPairs(phrases)) byDistance.insert(keyOf(p.first, p.second));
+
+  auto report = [&](const std::string& name, const std::set<PairKey>& flagged) {
+    int consistent = 0, consistentFlagged = 0, oneOff = 0, oneOffFlagged = 0;
+    std::string missed;
+    for (const auto& [pair, c] : confusions) {
+      if (!c.heldOutConfused()) continue;
+      const bool found = flagged.contains(pair);
+      (c.heldOutConsistent() ? consistent : oneOff) += 1;
+      (c.heldOutConsistent() ? consistentFlagged : oneOffFlagged) += found;
+      if (c.heldOutConsistent() && !found) missed += " " + pair.first + "/" + pair.second;
+    }
+    const auto falseFlags = std::count_if(flagged.begin(), flagged.end(), [&](const PairKey& p) {
+      auto c = confusions.find(p);
+      return c == confusions.end() || !c->second.heldOutConfused();
+    });
+    std::printf("  %-44s held-out consistent %s, one-off %s; flagged %zu, never confused by held-out voices %td;"
+                " consistent missed:%s\n", name.c_str(), recall(consistentFlagged, consistent).c_str(),
+                recall(oneOffFlagged, oneOff).c_str(), flagged.size(), falseFlags, missed.c_str());
+  };
+  std::printf("Chinese library, checker on the held-out voices' confusions:\n");
+  report("pronunciations alone", byDistance);
+  auto withHeard = [&](const std::set<std::size_t>& renderings, bool acceptedOnly) {
+    std::set<PairKey> flagged = byDistance;
+    for (const auto& h : heard)
+      if (renderings.contains(h.rendering) && (h.accepted || !acceptedOnly)) flagged.insert(h.pair);
+    return flagged;
+  };
+  auto nameOfSet = [&](const std::set<std::size_t>& renderings) {
+    std::string name;
+    for (auto r : renderings)
+      name += (name.empty() ? "" : ", ") + tuned[r].voice + " p" + std::to_string(tuned[r].pitch) + " " +
+              std::to_string(tuned[r].wordsPerMinute);
+    return name;
+  };
+  // Each tuned rendering alone, all of them, and all counting only the sayings confident enough
+  // to act on; then the checker itself, its voices sharing one decoder.
+  std::set<std::size_t> all;
+  for (std::size_t r = 0; r < tuned.size(); ++r) {
+    report("heard by " + nameOfSet({r}), withHeard({r}, false));
+    all.insert(r);
+  }
+  report("heard by all tuned renderings", withHeard(all, false));
+  report("heard by all tuned renderings, accepted only", withHeard(all, true));
+  std::set<PairKey> byChecker = byDistance;
+  ListeningCheck listening;
+  for (const auto& p : listening.heardPairs(phrases)) byChecker.insert(keyOf(p.first, p.second));
+  report("the listening checker (library form)", byChecker);
+  // For the editor: where the phrase said stands among the heard phrase's closest by distance
+  // (a new phrase has the closest of those in use said back to it).
+  std::printf("  pairs heard by a tuned rendering (said -> heard: rank of said among heard's closest, renderings):\n");
+  std::map<std::pair<std::string, std::string>, std::set<std::size_t>> byDirection;
+  for (const auto& h : heard)
+    byDirection[{h.said, h.said == h.pair.first ? h.pair.second : h.pair.first}].insert(h.rendering);
+  for (const auto& [direction, renderings] : byDirection) {
+    const auto& [said, as] = direction;
+    const double d = sounds.distance(said, as);
+    const auto rank = std::count_if(phrases.begin(), phrases.end(), [&](const std::string& p) {
+      return p != as && sounds.distance(as, p) < d;
+    }) + 1;
+    auto c = confusions.find(keyOf(said, as));
+    std::printf("    %s -> %s: rank %td, distance %.2f, %s; %s\n", said.c_str(), as.c_str(), rank, d,
+                nameOfSet(renderings).c_str(),
+                c == confusions.end() || !c->second.heldOutConfused() ? "never confused by held-out voices"
+                : c->second.heldOutConsistent()                         ? "held-out consistent"
+                                                                         : "held-out one-off");
+  }
+  std::printf("\n");
 }
 
 long residentKilobytes() {
@@ -195,14 +320,49 @@ void checkerFigures(const std::vector<std::string>& library) {
   check.check("打开记事本", thousand);
   double large = ms(Clock::now() - start);
   std::printf("phrase checker: reading the pronunciations %.0f ms, %ld MB resident; one check against %zu phrases"
-              " %.0f ms the first time, %.1f ms after; against 1,000 phrases %.1f ms\n\n",
+              " %.0f ms the first time, %.1f ms after; against 1,000 phrases %.1f ms\n",
               load, (after - before) / 1024, library.size(), first, again, large);
+
+  // The editor's check, which also hears the phrases: everything is loaded at the first check.
+  before = residentKilobytes();
+  start = Clock::now();
+  auto checker = createPhraseChecker();
+  checker->check("打开计算机", library);
+  first = ms(Clock::now() - start);
+  after = residentKilobytes();
+  std::printf("listening checker (%zu voices): first check against %zu phrases %.0f ms,"
+              " %ld MB resident;", defaultHearingVoices().size(), library.size(), first,
+              (after - before) / 1024);
+  for (const char* phrase : {"打开记事本", "打开浏览器", "进入待机", "关闭窗口"}) {
+    auto inUse = library;
+    std::erase(inUse, phrase);
+    start = Clock::now();
+    checker->check(phrase, inUse);
+    std::printf(" %s %.0f ms;", phrase, ms(Clock::now() - start));
+  }
+  checker->release();
+  std::printf(" after release %ld MB resident\n", (residentKilobytes() - before) / 1024);
+
+  // Where a check's time goes: the grammar of the phrases in use, and each saying heard.
+  PhraseHearing hearing;
+  hearing.hear("打开记事本", library);
+  auto withNew = library;
+  withNew.push_back("打开计算机");
+  start = Clock::now();
+  hearing.hear("打开计算机", withNew);
+  const double grammarAndSaying = ms(Clock::now() - start);
+  start = Clock::now();
+  hearing.hear("打开计算机", withNew);
+  const double saying = ms(Clock::now() - start);
+  std::printf("  one phrase heard in %zu voices: %.0f ms, with the new grammar %.0f ms\n\n",
+              defaultHearingVoices().size(), saying, grammarAndSaying);
 }
 
 } // namespace
 
 // Arguments: "zh" or "en" to measure one language only, then the phrases to say (default: all);
-// "checker" for the checker's costs only.
+// "heldout" for the Chinese library in the held-out voices only; "checker" for the checker's
+// costs only.
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string only = argc > 1 ? argv[1] : "";
@@ -220,8 +380,9 @@ int main(int argc, char** argv) {
   if (only.empty() || only == "checker") checkerFigures(library);
   const auto& zhChatter = testing_support::chineseChatter();
   const auto& enChatter = testing_support::englishChatter();
-  if (only.empty() || only == "zh")
-    measure("Chinese library", kChinese, library, said, {zhChatter[0], zhChatter[3], zhChatter[5]}, mandarin);
+  if (only.empty() || only == "zh" || only == "heldout")
+    measure("Chinese library", kChinese, library, said, {zhChatter[0], zhChatter[3], zhChatter[5]}, mandarin,
+            only == "heldout");
   if (only.empty() || only == "en")
     measure("English commands", kEnglish, testing_support::englishCommands(), said,
             {enChatter[1], enChatter[3], enChatter[5]}, english);
