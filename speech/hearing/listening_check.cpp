@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace speech {
 
 ListeningCheck::ListeningCheck(std::vector<HearingVoice> voices) : hearing_(std::move(voices)) {}
@@ -54,6 +58,11 @@ public:
   void release() override {
     if (loading_.valid()) loading_.get();
     check_.reset();
+#ifdef __GLIBC__
+    // The model freed, glibc would keep some 25 MB of it for the process to reuse; the program
+    // listens on for hours without needing it.
+    malloc_trim(0);
+#endif
   }
 
 private:
