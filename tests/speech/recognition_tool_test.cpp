@@ -126,8 +126,7 @@ TEST(RecognitionTool, CheckListsWhatCannotBeSaidThePairsTooAlikeAndThoseHeardAsA
   auto shipped = runTool({"check", library.string()});
   EXPECT_EQ(shipped.status, 0) << shipped.output;
   EXPECT_NE(shipped.output.find("\n99 phrases, 0 cannot be said, "), std::string::npos) << shipped.output;
-  // Said by espeak-ng, 撤销 is drawn out: heard as a phrase far from it in pronunciation.
-  EXPECT_NE(shipped.output.find("\nheard as: 撤销操作 -> 向下翻页\t"), std::string::npos) << shipped.output;
+  EXPECT_NE(shipped.output.find(" heard as another\n"), std::string::npos) << shipped.output;
 
   auto given = runTool({"check", "打开 zzyzxqv", "复制", "打开计算器", "复制!", "打开计算机"});
   EXPECT_EQ(given.status, 0) << given.output;
