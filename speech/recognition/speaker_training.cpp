@@ -12,9 +12,48 @@
 namespace speech {
 
 const std::vector<double>& candidateWarps() {
-  static const std::vector<double> warps = {0.82, 0.86, 0.90, 0.94, 0.97, 1.0,
-                                            1.03, 1.06, 1.10, 1.14, 1.18};
+  // Up to 1.36: a high fast voice was heard best at 1.30 to 1.40 (commands accepted right 75 %
+  // at 1.0, 82.5 % at 1.18, 90 % at 1.30), ordinary voices lose there.
+  static const std::vector<double> warps = {0.82, 0.86, 0.90, 0.94, 0.97, 1.0, 1.03,
+                                            1.06, 1.10, 1.14, 1.18, 1.24, 1.30, 1.36};
   return warps;
+}
+
+// Confidence saturates near 1, where a voice's clearly heard commands are; its log-odds, the
+// decoder's score of the fit, goes on rising with a better warp.
+double confidenceScore(double confidence) {
+  const double c = std::clamp(confidence, 1e-4, 1 - 1e-4);
+  return std::log(c / (1 - c));
+}
+
+std::optional<std::vector<WarpFit>> fitsAtCandidateWarps(const std::vector<TrainingRecording>& recordings,
+                                                         const std::vector<std::string>& phrases, int language,
+                                                         const RecognizerSettings& settings, std::string* error) {
+  std::vector<WarpFit> fits;
+  for (double warp : candidateWarps()) {
+    RecognizerSettings trial = settings;
+    trial.profileFolder.clear();
+    trial.decoder.warp = warp;
+    auto decoder = PhraseDecoder::create(trial, language, error);
+    if (!decoder) return std::nullopt;
+    decoder->setPhrases(phrases);
+    WarpFit fit{warp, 0, 0};
+    for (const auto& recording : recordings) {
+      auto result = decoder->recognize(recording.audio, false);
+      if (result.phrase != recording.phrase) continue;
+      ++fit.right;
+      fit.score += confidenceScore(result.confidence);
+    }
+    fits.push_back(fit);
+  }
+  return fits;
+}
+
+WarpFit bestFit(const std::vector<WarpFit>& fits) {
+  WarpFit best{1.0, -1, 0};
+  for (const auto& fit : fits)
+    if (fit.right > best.right || (fit.right == best.right && fit.score > best.score)) best = fit;
+  return best;
 }
 
 std::optional<SpeakerProfile> trainSpeaker(const std::vector<TrainingRecording>& recordings,
@@ -25,31 +64,10 @@ std::optional<SpeakerProfile> trainSpeaker(const std::vector<TrainingRecording>&
     if (error) *error = "no recordings to learn from";
     return std::nullopt;
   }
+  auto fits = fitsAtCandidateWarps(recordings, phrases, language, settings, error);
+  if (!fits) return std::nullopt;
   SpeakerProfile profile;
-  // The best warp recognises the most recordings, and among equals the most confidently.
-  int bestCorrect = -1;
-  double bestConfidence = 0;
-  for (double warp : candidateWarps()) {
-    RecognizerSettings trial = settings;
-    trial.profileFolder.clear();
-    trial.decoder.warp = warp;
-    auto decoder = PhraseDecoder::create(trial, language, error);
-    if (!decoder) return std::nullopt;
-    decoder->setPhrases(phrases);
-    int correct = 0;
-    double confidence = 0;
-    for (const auto& recording : recordings) {
-      auto result = decoder->recognize(recording.audio, false);
-      if (result.phrase != recording.phrase) continue;
-      ++correct;
-      confidence += result.confidence;
-    }
-    if (correct > bestCorrect || (correct == bestCorrect && confidence > bestConfidence)) {
-      bestCorrect = correct;
-      bestConfidence = confidence;
-      profile.warp = warp;
-    }
-  }
+  profile.warp = bestFit(*fits).warp;
   CepstralAnalyzer analyzer(profile.warp);
   for (const auto& recording : recordings) {
     auto cepstra = analyzer.analyze(recording.audio);

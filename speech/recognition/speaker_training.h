@@ -21,6 +21,25 @@ struct TrainingRecording {
 // The warps tried, narrow to wide vocal tract.
 const std::vector<double>& candidateWarps();
 
+// The log-odds of a confidence, clamped: how well a phrase fits, without saturating near 1.
+double confidenceScore(double confidence);
+
+// How recordings fare at one warp: how many are recognised as their phrases, and the summed
+// confidenceScore of those.
+struct WarpFit {
+  double warp = 1.0;
+  int right = 0;
+  double score = 0;
+};
+
+// The fit at each candidate warp, one trial decoder at a time. Nullopt, with the reason in
+// `error`, when the engine is missing.
+std::optional<std::vector<WarpFit>> fitsAtCandidateWarps(const std::vector<TrainingRecording>& recordings,
+                                                         const std::vector<std::string>& phrases, int language,
+                                                         const RecognizerSettings& settings, std::string* error);
+// The fit that recognises the most recordings, among equals the one with the highest score.
+WarpFit bestFit(const std::vector<WarpFit>& fits);
+
 // Learns a profile from the recordings; `phrases` is the list the speaker will use, so the
 // warp is chosen to tell these phrases apart. Nullopt, with the reason in `error`, when the
 // engine is missing or there is nothing to learn from.
