@@ -205,21 +205,28 @@ void accuracyFigures() {
               " (load average %.1f %.1f %.1f)\n\n", cpu / audio, load[0], load[1], load[2]);
 }
 
+// A language's command list and its spoken set.
+struct LanguageSet {
+  const char* name;
+  int language;
+  std::vector<std::string> commands;
+  std::vector<Utterance> said;
+};
+
+std::vector<LanguageSet> languageSets() {
+  std::vector<LanguageSet> sets;
+  sets.push_back({"Chinese library", speech::kChinese, library(), chineseSet()});
+  sets.push_back({"English commands", speech::kEnglish, testing_support::englishCommands(), englishSet()});
+  return sets;
+}
+
 // The command sets as poor microphones and lines deliver them, at the default threshold:
 // commands accepted right, and where the others were lost (heard as another phrase, or heard
 // right and rejected); chatter and short talk accepted.
 void channelFigures() {
-  struct Language {
-    const char* name;
-    int language;
-    std::vector<std::string> commands;
-    std::vector<Utterance> said;
-  };
-  const Language languages[] = {{"Chinese library", speech::kChinese, library(), chineseSet()},
-                                {"English commands", speech::kEnglish, testing_support::englishCommands(), englishSet()}};
   std::vector<testing_support::PoorChannel> channels = {{"clean", [](const auto& s) { return s; }}};
   channels.insert(channels.end(), testing_support::poorChannels().begin(), testing_support::poorChannels().end());
-  for (const auto& language : languages) {
+  for (const auto& language : languageSets()) {
     std::string error;
     auto decoder = PhraseDecoder::create({}, language.language, &error);
     decoder->setPhrases(language.commands);
@@ -345,6 +352,128 @@ void trainingFigures() {
               profile->warp, 100.0 * b / all, 100.0 * a / all);
 }
 
+// Each command set decoded at every candidate warp of speaker training, untrained: commands
+// accepted right and their mean confidence per voice, and the non-command speech accepted.
+void warpFigures() {
+  for (const auto& language : languageSets()) {
+    std::printf("%s at each warp: per voice accepted right %% (mean confidence); false accepts\n", language.name);
+    for (double warp : candidateWarps()) {
+      RecognizerSettings settings;
+      settings.decoder.warp = warp;
+      std::string error;
+      auto decoder = PhraseDecoder::create(settings, language.language, &error);
+      decoder->setPhrases(language.commands);
+      std::map<std::string, std::pair<int, int>> right; // per voice: right, all
+      std::map<std::string, double> confidence;
+      int talk[2] = {}, talkAccepted[2] = {};
+      for (const auto& u : language.said) {
+        auto result = decoder->recognize(u.audio, false);
+        if (u.kind == Kind::Command) {
+          auto& [r, all] = right[u.speaker];
+          r += result.accepted && result.phrase == u.said;
+          ++all;
+          confidence[u.speaker] += result.confidence;
+        } else {
+          int k = u.kind == Kind::Chatter ? 0 : 1;
+          ++talk[k];
+          talkAccepted[k] += result.accepted;
+        }
+      }
+      std::printf("  warp %.2f:", warp);
+      for (const auto& [speaker, counts] : right)
+        std::printf("  %s %5.1f %% (%.2f)", speaker.c_str(), 100.0 * counts.first / counts.second,
+                    confidence[speaker] / counts.second);
+      std::printf(";  chatter %4.1f %%, short talk %4.1f %%\n", 100.0 * talkAccepted[0] / talk[0],
+                  100.0 * talkAccepted[1] / talk[1]);
+      std::fflush(stdout);
+    }
+  }
+  std::printf("\n");
+}
+
+PhraseDecoder& decoderAt(std::unique_ptr<PhraseDecoder>& decoder, double warp, const LanguageSet& language) {
+  RecognizerSettings settings;
+  settings.decoder.warp = warp;
+  std::string error;
+  decoder = PhraseDecoder::create(settings, language.language, &error);
+  decoder->setPhrases(language.commands);
+  return *decoder;
+}
+
+// What one voice's utterances gave: commands accepted right, chatter and short talk accepted.
+struct VoiceTally {
+  int commands = 0, right = 0, talk[2] = {}, talkAccepted[2] = {};
+  void add(const Utterance& u, const Recognition& r) {
+    if (u.kind == Kind::Command) {
+      ++commands;
+      right += r.accepted && r.phrase == u.said;
+    } else {
+      int k = u.kind == Kind::Chatter ? 0 : 1;
+      ++talk[k];
+      talkAccepted[k] += r.accepted;
+    }
+  }
+  std::string text() const {
+    char line[96];
+    std::snprintf(line, sizeof line, "right %5.1f %%, chatter %4.1f %%, short talk %4.1f %%", 100.0 * right / commands,
+                  100.0 * talkAccepted[0] / talk[0], 100.0 * talkAccepted[1] / talk[1]);
+    return line;
+  }
+};
+
+// A warp learned while listening, for a speaker without a trained one: each voice's first
+// accepted commands (taken for what was heard) are tried at every candidate warp, and the best
+// is taken when it recognises as many as 1.0 and raises their mean confidenceScore by more than
+// the margin; the voice's whole set is then heard again at it. Printed per voice: the best
+// warp and the score it adds, the warp learned, and the figures before -> after. (Measured: the
+// high voice en+f3 gained +0.14 at 1.14, the three Mandarin voices +0.22 to +0.57 at 0.82 to
+// 0.86, where short talk false accepts rose from 5.0 to 7.5 %: no margin adapts the one and
+// leaves the others.)
+void adaptationFigures() {
+  constexpr double kKept = 0.5; // confidence of the commands kept
+  constexpr std::size_t kCommandsKept = 10;
+  constexpr double kMargin = 0.35;
+  for (const auto& language : languageSets()) {
+    std::unique_ptr<PhraseDecoder> unwarped, adapted;
+    decoderAt(unwarped, 1.0, language);
+    std::map<std::string, std::vector<const Utterance*>> byVoice;
+    for (const auto& u : language.said)
+      if (!u.speaker.empty()) byVoice[u.speaker].push_back(&u);
+    std::printf("%s: the warp learned from each voice's first %zu commands accepted at confidence %.2f or more,"
+                " margin %.2f; before -> after\n", language.name, kCommandsKept, kKept, kMargin);
+    VoiceTally allBefore, allAfter;
+    for (const auto& [voice, said] : byVoice) {
+      VoiceTally before, after;
+      std::vector<TrainingRecording> heard;
+      for (const auto* u : said) {
+        auto r = unwarped->recognize(u->audio, false);
+        before.add(*u, r);
+        allBefore.add(*u, r);
+        if (u->kind == Kind::Command && r.accepted && r.confidence >= kKept && heard.size() < kCommandsKept)
+          heard.push_back({r.phrase, u->audio});
+      }
+      std::string error;
+      auto fits = fitsAtCandidateWarps(heard, language.commands, language.language, {}, &error);
+      if (!fits) return;
+      const auto best = bestFit(*fits);
+      const auto one = *std::find_if(fits->begin(), fits->end(), [](const WarpFit& f) { return f.warp == 1.0; });
+      const double gain = (best.score - one.score) / static_cast<double>(std::max<std::size_t>(heard.size(), 1));
+      const bool learned = heard.size() == kCommandsKept && best.right >= one.right && gain > kMargin;
+      auto& decoder = learned ? decoderAt(adapted, best.warp, language) : *unwarped;
+      for (const auto* u : said) {
+        auto r = decoder.recognize(u->audio, false);
+        after.add(*u, r);
+        allAfter.add(*u, r);
+      }
+      std::printf("  %-24s best %.2f (%+.2f), learned %.2f: %s -> %s\n", voice.c_str(), best.warp, gain,
+                  learned ? best.warp : 1.0, before.text().c_str(), after.text().c_str());
+      std::fflush(stdout);
+    }
+    std::printf("  %-24s %s -> %s\n", "all voices", allBefore.text().c_str(), allAfter.text().c_str());
+  }
+  std::printf("\n");
+}
+
 void BM_RecognizeCommand(benchmark::State& state) {
   std::string error;
   auto decoder = PhraseDecoder::create({}, speech::kChinese, &error);
@@ -387,6 +516,14 @@ BENCHMARK(BM_RecognizeWithRunnerUp)->Arg(0)->Arg(1000)->Arg(9901)->Unit(benchmar
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "live") { // the live figures alone
     latencyFigures();
+    return 0;
+  }
+  if (argc > 1 && std::string(argv[1]) == "adapt") { // the warp learned while listening
+    adaptationFigures();
+    return 0;
+  }
+  if (argc > 1 && std::string(argv[1]) == "warps") { // each command set at each candidate warp
+    warpFigures();
     return 0;
   }
   if (argc > 1 && std::string(argv[1]) == "channels") { // the poor channels' figures alone
