@@ -24,7 +24,7 @@ bool hasHanzi(const std::string& text) {
 } // namespace
 
 const std::vector<HearingVoice>& defaultHearingVoices() {
-  static const std::vector<HearingVoice> voices = {{"cmn-latn-pinyin", 50, 140}, {"cmn-latn-pinyin+f3", 60, 140}};
+  static const std::vector<HearingVoice> voices = {{"cmn-latn-pinyin", 50, 140}, {"cmn-latn-pinyin+f3", 60, 140}, {"cmn-latn-pinyin+m3", 40, 140}};
   return voices;
 }
 

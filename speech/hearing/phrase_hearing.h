@@ -21,9 +21,10 @@ struct HearingVoice {
   int wordsPerMinute = 160;
 };
 
-// Two of the voices the phrase checker was tuned on, the pair that found most of the pairs the
-// held-out voices confuse for the fewest flags never confused (bench/speech/confusion_bench.cpp):
-// each voice adds about 200 ms to a check.
+// Three of the voices the phrase checker was tuned on (bench/speech/confusion_bench.cpp): the two
+// that alone found most of the pairs the held-out voices confuse for the fewest flags never
+// confused, and the low voice that alone hears 撤销操作 as 下一项, as two other voices do. Each voice
+// adds about 200 ms to a check.
 const std::vector<HearingVoice>& defaultHearingVoices();
 
 class PhraseHearing {

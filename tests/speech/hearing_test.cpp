@@ -40,7 +40,9 @@ TEST(ListeningCheck, APhraseHeardAsAnotherIsFlaggedThoughTheirPronunciationsAreF
   ASSERT_NE(alike, nullptr);
   EXPECT_TRUE(alike->heard);
   EXPECT_GT(alike->distance, kTooCloseDistance) << "the pronunciations alone would not flag it";
-  EXPECT_EQ(&found.soundsLike.front(), alike) << "what was heard comes first";
+  EXPECT_TRUE(std::is_partitioned(found.soundsLike.begin(), found.soundsLike.end(),
+                                  [](const SoundAlike& a) { return a.heard; }))
+      << "what was heard comes first";
 }
 
 TEST(ListeningCheck, AClearlyDistinctPhraseIsNotHeardAsAnother) {
