@@ -526,6 +526,10 @@ int main(int argc, char** argv) {
     warpFigures();
     return 0;
   }
+  if (argc > 1 && std::string(argv[1]) == "training") { // what speaker training gains
+    trainingFigures();
+    return 0;
+  }
   if (argc > 1 && std::string(argv[1]) == "channels") { // the poor channels' figures alone
     channelFigures();
     return 0;

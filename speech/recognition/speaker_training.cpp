@@ -12,10 +12,11 @@
 namespace speech {
 
 const std::vector<double>& candidateWarps() {
-  // Up to 1.36: a high fast voice was heard best at 1.30 to 1.40 (commands accepted right 75 %
-  // at 1.0, 82.5 % at 1.18, 90 % at 1.30), ordinary voices lose there.
-  static const std::vector<double> warps = {0.82, 0.86, 0.90, 0.94, 0.97, 1.0, 1.03,
-                                            1.06, 1.10, 1.14, 1.18, 1.24, 1.30, 1.36};
+  // Up to 1.18. A high fast voice's commands are heard better still at 1.30 (90 % accepted right
+  // against 82.5 % at 1.18), but with 1.24 to 1.36 among the candidates training on one take per
+  // phrase chose 1.36, and held-back takes were recognised worse (86 % against 99 % at 1.18).
+  static const std::vector<double> warps = {0.82, 0.86, 0.90, 0.94, 0.97, 1.0,
+                                            1.03, 1.06, 1.10, 1.14, 1.18};
   return warps;
 }
 
