@@ -29,21 +29,28 @@ namespace {
 using namespace speech;
 using testing_support::Speaker;
 
-// How often one phrase of a pair was heard for the other, in either direction.
-struct PairConfusion {
+// Which voices heard one phrase of a pair for the other, and how often in each direction.
+struct Sightings {
   int count[2] = {}; // first heard as second, second heard as first
-  int heldOutCount[2] = {};
-  int accepted = 0;  // of them, confident enough to act on
   std::set<std::string> voices;
-  std::set<std::string> heldOutVoices;
-  std::set<std::string> renderings;
+  void add(bool saidFirst, const std::string& voice) {
+    ++count[saidFirst ? 0 : 1];
+    voices.insert(voice);
+  }
   // A property of the pair, not of one voice: heard for one another by two voices or more, or
   // each heard as the other.
   bool consistent() const { return voices.size() >= 2 || (count[0] > 0 && count[1] > 0); }
-  bool heldOutConsistent() const {
-    return heldOutVoices.size() >= 2 || (heldOutCount[0] > 0 && heldOutCount[1] > 0);
-  }
-  bool heldOutConfused() const { return !heldOutVoices.empty(); }
+};
+
+// How often one phrase of a pair was heard for the other, in either direction, by all voices
+// and by the held-out ones.
+struct PairConfusion {
+  Sightings all, heldOut;
+  int accepted = 0; // of them, confident enough to act on
+  std::set<std::string> renderings;
+  bool consistent() const { return all.consistent(); }
+  bool heldOutConsistent() const { return heldOut.consistent(); }
+  bool heldOutConfused() const { return !heldOut.voices.empty(); }
 };
 
 using PairKey = std::pair<std::string, std::string>; // in the order of the phrase list
@@ -131,14 +138,10 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
         }
         const bool saidFirst = position[phrase] < position[heard.phrase];
         PairConfusion& c = confusions[saidFirst ? PairKey{phrase, heard.phrase} : PairKey{heard.phrase, phrase}];
-        ++c.count[saidFirst ? 0 : 1];
-        c.accepted += heard.accepted;
         const std::string voiceName = voice.voice + " pitch " + std::to_string(voice.pitch);
-        c.voices.insert(voiceName + (voice.heldOut ? " (held out)" : ""));
-        if (voice.heldOut) {
-          ++c.heldOutCount[saidFirst ? 0 : 1];
-          c.heldOutVoices.insert(voiceName);
-        }
+        c.all.add(saidFirst, voiceName + (voice.heldOut ? " (held out)" : ""));
+        c.accepted += heard.accepted;
+        if (voice.heldOut) c.heldOut.add(saidFirst, voiceName);
         c.renderings.insert(nameOf(speaker));
       }
       std::printf("    %-40s%s decoded right %5.1f %%\n", nameOf(speaker).c_str(), voice.heldOut ? " held out" : "",
@@ -149,7 +152,7 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
 
   PhraseSoundCheck check(language == kChinese ? PinyinDictionary::kDefaultPath : "");
   std::vector<std::pair<PairKey, PairConfusion>> sorted(confusions.begin(), confusions.end());
-  auto times = [](const PairConfusion& c) { return c.count[0] + c.count[1]; };
+  auto times = [](const PairConfusion& c) { return c.all.count[0] + c.all.count[1]; };
   std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
     if (a.second.consistent() != b.second.consistent()) return a.second.consistent();
     return times(a.second) > times(b.second);
@@ -163,7 +166,7 @@ void measure(const char* title, int language, const std::vector<std::string>& ph
     std::string renderings;
     for (const auto& r : c.renderings) renderings += (renderings.empty() ? "" : ", ") + r;
     std::printf("  %-9s %s / %s: %d, %d (%d), %zu, %zu; %.2f%s; %s\n", c.consistent() ? "CONSISTENT" : "one-off",
-                pair.first.c_str(), pair.second.c_str(), c.count[0], c.count[1], c.accepted, c.voices.size(),
+                pair.first.c_str(), pair.second.c_str(), c.all.count[0], c.all.count[1], c.accepted, c.all.voices.size(),
                 c.renderings.size(), check.distance(pair.first, pair.second), flagged ? " flagged" : "",
                 renderings.c_str());
   }
