@@ -2,7 +2,8 @@
 // decoding with rejection, end of speech -> result latency, and what speaker training gains.
 // Targets: accuracy >= 95 %, false accepts <= 5 %, latency p95 <= 250 ms, RTF <= 0.05.
 // "recognition_bench live" prints the live figures (latency, phrases cut, talk accepted) alone,
-// "recognition_bench channels" the figures on poor microphones and lines.
+// "recognition_bench channels" the figures on poor microphones and lines, "recognition_bench chinese" and
+// "recognition_bench english" one language's clean figures.
 
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/recognizer.h"
@@ -184,21 +185,28 @@ std::vector<Utterance> englishSet() {
   return set;
 }
 
-void accuracyFigures() {
+void chineseFigures(double& audio, double& cpu) {
   std::string error;
-  double audio = 0, cpu = 0;
-
   auto chinese = PhraseDecoder::create({}, speech::kChinese, &error);
   chinese->setPhrases(library());
   report("Chinese library commands (99 x 3 voices), chatter (10 x 3), short talk (40 x 3)", *chinese, chineseSet(),
          audio, cpu);
   report("Chinese library commands, 15 dB white noise", *chinese,
          spoken(library(), Kind::Command, {kMandarinVoices[0]}, 15), audio, cpu);
+}
 
+void englishFigures(double& audio, double& cpu) {
+  std::string error;
   auto en = PhraseDecoder::create({}, speech::kEnglish, &error);
   en->setPhrases(testing_support::englishCommands());
   report("English commands (40 x 3 voices), chatter (10 x 3 and 5 human readings), short talk (40 x 3)", *en,
          englishSet(), audio, cpu);
+}
+
+void accuracyFigures() {
+  double audio = 0, cpu = 0;
+  chineseFigures(audio, cpu);
+  englishFigures(audio, cpu);
   double load[3] = {};
   getloadavg(load, 3);
   std::printf("decoding real-time factor, rejection pass included: %.3f CPU seconds per second of audio"
@@ -528,6 +536,11 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::string(argv[1]) == "training") { // what speaker training gains
     trainingFigures();
+    return 0;
+  }
+  if (argc > 1 && (std::string(argv[1]) == "chinese" || std::string(argv[1]) == "english")) { // one clean set
+    double audio = 0, cpu = 0;
+    std::string(argv[1]) == "chinese" ? chineseFigures(audio, cpu) : englishFigures(audio, cpu);
     return 0;
   }
   if (argc > 1 && std::string(argv[1]) == "channels") { // the poor channels' figures alone
