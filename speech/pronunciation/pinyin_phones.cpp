@@ -23,10 +23,11 @@ const std::vector<Sound>& initials() {
   return table;
 }
 
-// Finals in their written form after a consonant; "v" stands for ü.
+// Finals in their written form after a consonant; "v" stands for ü. The e of ge, che, she ([ɤ],
+// often gliding from [ɯ] to [ʌ]) is no English vowel; the glide "UH AH" fits it far better than "ER".
 const std::vector<Sound>& finals() {
   static const std::vector<Sound> table = {
-      {"a", {"AA"}},           {"o", {"AO", "OW"}},         {"e", {"AH", "ER"}},
+      {"a", {"AA"}},           {"o", {"AO", "OW"}},         {"e", {"AH", "UH AH"}},
       {"ai", {"AY"}},          {"ei", {"EY"}},              {"ao", {"AW"}},
       {"ou", {"OW"}},          {"an", {"AA N"}},            {"en", {"AH N"}},
       {"ang", {"AA NG"}},      {"eng", {"AH NG"}},          {"ong", {"UH NG", "OW NG"}},

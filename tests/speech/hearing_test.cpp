@@ -34,9 +34,9 @@ const SoundAlike* alikeOf(const PhraseCheck& found, const std::string& phrase) {
 
 TEST(ListeningCheck, APhraseHeardAsAnotherIsFlaggedThoughTheirPronunciationsAreFar) {
   ASSERT_TRUE(listening().hearing().ready());
-  // espeak-ng draws 撤销 out so that one of its voices is heard saying 向下翻页.
-  auto found = listening().check("撤销操作", libraryWithout("撤销操作"));
-  const SoundAlike* alike = alikeOf(found, "向下翻页");
+  // One of espeak-ng's voices says 注销 so that it is heard as 缩小.
+  auto found = listening().check("注销用户", libraryWithout("注销用户"));
+  const SoundAlike* alike = alikeOf(found, "缩小页面");
   ASSERT_NE(alike, nullptr);
   EXPECT_TRUE(alike->heard);
   EXPECT_GT(alike->distance, kTooCloseDistance) << "the pronunciations alone would not flag it";

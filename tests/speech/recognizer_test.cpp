@@ -168,6 +168,18 @@ TEST(SpokenCommands, ShippedCommandsOnceHeardAsOthersAreHeardAsSaid) {
   }
 }
 
+// The e of che and she is no English vowel: heard as one of them alone, 撤销操作 and 回车确认 fitted
+// so badly that they were rejected though decoded right.
+TEST(SpokenCommands, TheMandarinVowelEIsHeard) {
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  for (const auto& speaker : {Speaker{"cmn-latn-pinyin", 160, 50}, Speaker{"cmn-latn-pinyin", 200, 30}})
+    for (const char* phrase : {"撤销操作", "回车确认"}) {
+      auto heard = decoder->recognize(testing_support::padded(speak(phrase, speaker)), false);
+      EXPECT_EQ(heard.phrase, phrase) << speaker.rate << " wpm";
+      EXPECT_TRUE(heard.accepted) << phrase << " " << speaker.rate << " wpm: " << heard.confidence;
+    }
+}
+
 // espeak's "en" voices speak British English: "start" without its "r" is no "stop".
 TEST(SpokenCommands, EnglishSaidWithoutTheAmericanR) {
   auto decoder = decoderFor(kEnglish, {"start dictation", "stop dictation", "go forward", "go back"});
