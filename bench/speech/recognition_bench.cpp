@@ -142,6 +142,11 @@ void report(const char* name, PhraseDecoder& decoder, const std::vector<Utteranc
   for (const auto& [speaker, counts] : bySpeaker)
     std::printf("    %-36s accuracy %5.1f %%;%s\n", speaker.c_str(), 100.0 * counts.right / counts.all,
                 counts.missed.c_str());
+  std::string remarks;
+  for (const auto& t : trials)
+    if (t.utterance->kind != Kind::Command && t.result.accepted)
+      remarks += " " + t.utterance->said + " -> " + t.result.phrase + " " + confidence(t.result) + ";";
+  if (!remarks.empty()) std::printf("    non-commands accepted:%s\n", remarks.c_str());
   for (int half = 0; half < 2; ++half) {
     double threshold = tunedThreshold(trials, half);
     char label[64];
