@@ -1,6 +1,7 @@
 // Recognition figures: accuracy and false accepts on spoken command sets, real-time factor of
 // decoding with rejection, end of speech -> result latency, and what speaker training gains.
-// Targets: accuracy >= 95 %, false accepts <= 5 %, latency p95 <= 250 ms, RTF <= 0.05.
+// Targets: accepted right >= 97 %, false accepts on short talk <= 3 % and on chatter 0 %, latency p95
+// <= 150 ms, RTF <= 0.05.
 // "recognition_bench live" prints the live figures (latency, phrases cut, talk accepted) alone,
 // "recognition_bench channels" the figures on poor microphones and lines, "recognition_bench chinese" and
 // "recognition_bench english" one language's clean figures.
@@ -94,13 +95,13 @@ Rates ratesAt(const std::vector<Trial>& trials, double threshold, int half) {
           share(accepted[2], counts[2]), share(accepted[1] + accepted[2], counts[1] + counts[2])};
 }
 
-// The threshold with the best accuracy whose false accepts stay within 5 % on that half.
+// The threshold with the best accuracy whose false accepts stay within the targets on that half.
 double tunedThreshold(const std::vector<Trial>& trials, int half) {
   double best = 1.0, bestAccuracy = -1;
   for (int step = 0; step <= 100; ++step) {
     double threshold = step / 100.0;
     auto r = ratesAt(trials, threshold, half);
-    if (r.falseAccepts <= 0.05 && r.accuracy > bestAccuracy) {
+    if (r.shortTalk <= 0.03 && r.chatter == 0 && r.accuracy > bestAccuracy) {
       best = threshold;
       bestAccuracy = r.accuracy;
     }
