@@ -43,16 +43,12 @@ std::string fixed(double value) {
 }
 
 // The front-end settings both decoders share; the front ends must agree so that both see the
-// same frames and the same start and end of speech.
+// same frames and the same start and end of speech. The warp is always given, 1 too: the
+// engine keeps the last warp in a global that a front end made without one marks as "none",
+// and one made later with the same warp as before then left it so, unwarped.
 std::vector<std::string> commonArguments(const DecoderSettings& s) {
-  std::vector<std::string> args = {
-      "-hmm",    (s.modelFolder / "en-us").string(),
-      "-vad_postspeech", std::to_string(s.endSilenceFrames),
-  };
-  if (s.warp != 1.0) {
-    args.insert(args.end(), {"-warp_type", "inverse_linear", "-warp_params", fixed(s.warp)});
-  }
-  return args;
+  return {"-hmm", (s.modelFolder / "en-us").string(), "-vad_postspeech", std::to_string(s.endSilenceFrames),
+          "-warp_type", "inverse_linear", "-warp_params", fixed(s.warp)};
 }
 
 ps_decoder_t* makeDecoder(std::vector<std::string> args) {

@@ -189,6 +189,27 @@ TEST(SpokenCommands, EnglishSaidWithoutTheAmericanR) {
           << speaker.voice;
 }
 
+// The engine keeps the last warp of a front end in a global: a decoder without a warp between
+// two made at the same warp left the second one unwarped, hearing as the plain one did.
+TEST(SpokenCommands, AWarpHoldsWhateverWasMadeBefore) {
+  const auto audio = testing_support::padded(speak("volume down", {"en+f3", 200, 70}));
+  auto firstFits = [&](double warp) {
+    DecoderSettings settings;
+    settings.warp = warp;
+    std::string error;
+    auto decoder = SphinxDecoder::create(settings, &error);
+    EXPECT_TRUE(decoder) << error;
+    if (!decoder) return std::vector<double>{};
+    decoder->setGrammar({{"volume", "down"}, {"volume", "up"}}, {"volume", "down", "up"});
+    std::vector<double> fits;
+    for (const auto& word : decoder->decodeWhole(audio, false).wordFits) fits.push_back(word.fit);
+    return fits;
+  };
+  const auto warped = firstFits(1.3), plain = firstFits(1.0);
+  EXPECT_NE(warped, plain);
+  EXPECT_EQ(firstFits(1.3), warped);
+}
+
 TEST(SpokenCommands, MixedChineseAndEnglishPhrases) {
   auto decoder = decoderFor(kChinese, {"打开 browser", "关闭 window", "打开文件", "close window"});
   auto audio = testing_support::padded(speak("打开", testing_support::kMandarin));
