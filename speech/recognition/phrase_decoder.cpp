@@ -1,6 +1,7 @@
 #include "speech/recognition/phrase_decoder.h"
 
 #include "speech/audio/wav_reader.h"
+#include "speech/recognition/voice_pitch.h"
 #include "speech/recognition/word_fit.h"
 
 #include <algorithm>
@@ -23,6 +24,15 @@ constexpr double kEnglishWordAllowance = -12.5;
 constexpr double kWorstWordWeight = 0.4;
 constexpr double kOutsidePenalty = 2.0;
 constexpr double kScoreScale = 4.0;
+
+// A high voice's rejected utterance is heard again through a front end that lowers its
+// frequencies by this factor, as for a speaker with a shorter vocal tract than the model's:
+// espeak-ng's en+f3 at 200 wpm (pitch about 250 Hz) had 75 % of its commands accepted right
+// at 1.0, 90 % at 1.30. Lower voices (espeak-ng's others about 80-120 Hz, the human recordings
+// 80-115 Hz) are left alone: at 1.30 their short talk was taken for commands. Only untrained
+// speakers get it; training chooses a warp of its own.
+constexpr double kHighVoicePitch = 180.0; // Hz
+constexpr double kSecondLookWarp = 1.30;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's
 // templates are at least kTemplateMargin times as far.
@@ -138,13 +148,25 @@ double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
   return logistic(score / kScoreScale);
 }
 
-Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
+Recognition PhraseDecoder::judge(const DecodedUtterance& utterance) const {
   Recognition result;
   if (auto phrase = grammar_.phraseOf(utterance.words)) {
     result.phrase = *phrase;
     result.confidence = confidenceOf(utterance);
     result.accepted = result.confidence >= threshold_;
     if (auto runnerUp = grammar_.phraseOf(utterance.runnerUp)) result.runnerUp = *runnerUp;
+  }
+  return result;
+}
+
+Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
+  Recognition result = judge(utterance);
+  if (!result.accepted && decoder_->settings().warp == 1.0 && medianPitch(utterance.audio) >= kHighVoicePitch) {
+    auto again = judge(decoder_->decodeWarped(utterance.audio, kSecondLookWarp));
+    if (again.accepted) {
+      if (again.phrase != result.phrase) again.runnerUp = result.phrase;
+      result = again;
+    }
   }
   if (templates_.empty()) return result;
   auto match = closestTemplate(templates_, analyzer_->analyze(utterance.audio));

@@ -61,6 +61,8 @@ private:
   PhraseDecoder(std::unique_ptr<SphinxDecoder> decoder,
                 std::optional<PinyinDictionary> pinyin, double threshold);
   Recognition decide(const DecodedUtterance& utterance);
+  // The phrase heard, its confidence and whether it is taken.
+  Recognition judge(const DecodedUtterance& utterance) const;
   double confidenceOf(const DecodedUtterance& utterance) const;
 
   std::unique_ptr<SphinxDecoder> decoder_;

@@ -8,6 +8,7 @@
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
 #include <sphinxbase/fsg_model.h>
 
@@ -51,15 +52,50 @@ std::vector<std::string> commonArguments(const DecoderSettings& s) {
           "-warp_type", "inverse_linear", "-warp_params", fixed(s.warp)};
 }
 
-ps_decoder_t* makeDecoder(std::vector<std::string> args) {
+cmd_ln_t* parsed(std::vector<std::string> args) {
   std::vector<char*> argv = {const_cast<char*>("orvanta")};
   for (auto& a : args) argv.push_back(a.data());
-  cmd_ln_t* config = cmd_ln_parse_r(nullptr, ps_args(), static_cast<int32>(argv.size()),
-                                    argv.data(), TRUE);
+  return cmd_ln_parse_r(nullptr, ps_args(), static_cast<int32>(argv.size()), argv.data(), TRUE);
+}
+
+ps_decoder_t* makeDecoder(std::vector<std::string> args) {
+  cmd_ln_t* config = parsed(std::move(args));
   if (!config) return nullptr;
   ps_decoder_t* decoder = ps_init(config);
   cmd_ln_free_r(config);
   return decoder;
+}
+
+// A front end as the decoders' own, with the model's feature parameters (which the decoder
+// reads from the model folder itself), at another warp.
+fe_t* makeFrontEnd(DecoderSettings settings, double warp) {
+  settings.warp = warp;
+  cmd_ln_t* config = parsed(commonArguments(settings));
+  if (!config) return nullptr;
+  const auto featureParameters = (settings.modelFolder / "en-us" / "feat.params").string();
+  fe_t* frontEnd = cmd_ln_parse_file_r(config, ps_args(), featureParameters.c_str(), FALSE)
+                       ? fe_init_auto_r(config) : nullptr;
+  cmd_ln_free_r(config);
+  return frontEnd;
+}
+
+// The cepstra of a whole recording, as the decoder's front end makes them for an utterance
+// heard whole.
+std::vector<std::vector<mfcc_t>> cepstraOf(fe_t* frontEnd, const std::vector<int16_t>& samples) {
+  std::size_t left = samples.size();
+  int32 count = 0;
+  fe_process_frames(frontEnd, nullptr, &left, nullptr, &count, nullptr);
+  std::vector<std::vector<mfcc_t>> cepstra(static_cast<std::size_t>(count) + 1,
+                                           std::vector<mfcc_t>(static_cast<std::size_t>(fe_get_output_size(frontEnd))));
+  std::vector<mfcc_t*> rows;
+  for (auto& row : cepstra) rows.push_back(row.data());
+  const int16* from = samples.data();
+  fe_start_utt(frontEnd);
+  fe_process_frames(frontEnd, &from, &left, rows.data(), &count, nullptr);
+  int32 tail = 0;
+  fe_end_utt(frontEnd, rows[static_cast<std::size_t>(count)], &tail);
+  cepstra.resize(static_cast<std::size_t>(count + tail));
+  return cepstra;
 }
 
 struct Segment {
@@ -220,6 +256,7 @@ SphinxDecoder::SphinxDecoder(const DecoderSettings& settings, std::shared_ptr<co
       startingMeans_{liveMean(grammar), liveMean(phones)} {}
 
 SphinxDecoder::~SphinxDecoder() {
+  if (warpedFrontEnd_) fe_free(warpedFrontEnd_);
   ps_free(phones_);
   ps_free(grammar_);
 }
@@ -515,6 +552,38 @@ DecodedUtterance SphinxDecoder::decodeWhole(const std::vector<int16_t>& samples,
   process(samples.data(), samples.size(), true);
   auto result = endUtterances();
   if (withRunnerUp && !result.words.empty()) result.runnerUp = runnerUpOf(samples, result.words);
+  result.audio = samples;
+  return result;
+}
+
+// Both decoders hear the cepstra of a front end of their own; the live cepstral mean, which
+// only live speech should move, is kept.
+DecodedUtterance SphinxDecoder::decodeWarped(const std::vector<int16_t>& samples, double warp) {
+  if (warpedFrontEnd_ && frontEndWarp_ != warp) {
+    fe_free(warpedFrontEnd_);
+    warpedFrontEnd_ = nullptr;
+  }
+  if (!warpedFrontEnd_) {
+    warpedFrontEnd_ = makeFrontEnd(settings_, warp);
+    if (!warpedFrontEnd_) return {};
+    // Its noise level is learned as it goes, as the decoders' front ends learned theirs.
+    const std::vector<int16_t> quiet(kNoiseLearning, 0);
+    cepstraOf(warpedFrontEnd_, withNoiseFloor(quiet.data(), quiet.size()));
+  }
+  frontEndWarp_ = warp;
+  reset();
+  const std::vector<float> kept[] = {liveMean(grammar_), liveMean(phones_)};
+  noiseSource_.seed(1);
+  noiseState_ = 0;
+  auto cepstra = cepstraOf(warpedFrontEnd_, withNoiseFloor(samples.data(), samples.size()));
+  std::vector<mfcc_t*> rows;
+  for (auto& row : cepstra) rows.push_back(row.data());
+  startUtterances();
+  for (ps_decoder_t* decoder : {grammar_, phones_})
+    ps_process_cep(decoder, rows.data(), static_cast<int>(rows.size()), FALSE, TRUE);
+  auto result = endUtterances();
+  setLiveMean(grammar_, kept[0]);
+  setLiveMean(phones_, kept[1]);
   result.audio = samples;
   return result;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 struct ps_decoder_s;
+struct fe_s;
 
 namespace speech {
 
@@ -104,6 +105,9 @@ public:
 
   // A whole recording as one utterance (silence around it is skipped).
   DecodedUtterance decodeWhole(const std::vector<int16_t>& samples, bool withRunnerUp);
+  // The same, heard as by a decoder created at another frequency warp (without the memory of
+  // another model); nothing is heard when that front end cannot be made.
+  DecodedUtterance decodeWarped(const std::vector<int16_t>& samples, double warp);
 
 private:
   SphinxDecoder(const DecoderSettings& settings, std::shared_ptr<const PronouncingDictionary> english,
@@ -146,6 +150,8 @@ private:
   bool noiseLevelLearned_ = false;
   std::vector<float> startingMeans_[2]; // the cepstral means of grammar_ and phones_ at creation
   std::vector<int16_t> floored_;
+  fe_s* warpedFrontEnd_ = nullptr; // of decodeWarped, at frontEndWarp_
+  double frontEndWarp_ = 0;
 };
 
 } // namespace speech

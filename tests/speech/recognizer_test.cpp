@@ -189,6 +189,17 @@ TEST(SpokenCommands, EnglishSaidWithoutTheAmericanR) {
           << speaker.voice;
 }
 
+// A high fast voice is far from the model's speakers: these were heard right and rejected
+// (confidence 0.01 to 0.16) until a rejected utterance was heard again at a warp for high voices.
+TEST(SpokenCommands, AHighFastVoiceIsAccepted) {
+  auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
+  for (const char* phrase : {"volume down", "weather forecast", "refresh the page"}) {
+    auto result = decoder->recognize(testing_support::padded(speak(phrase, {"en+f3", 200, 70})), false);
+    EXPECT_EQ(result.phrase, phrase);
+    EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
+  }
+}
+
 // The engine keeps the last warp of a front end in a global: a decoder without a warp between
 // two made at the same warp left the second one unwarped, hearing as the plain one did.
 TEST(SpokenCommands, AWarpHoldsWhateverWasMadeBefore) {
