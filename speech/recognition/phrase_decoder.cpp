@@ -29,8 +29,8 @@ constexpr double kScoreScale = 4.0;
 // frequencies by this factor, as for a speaker with a shorter vocal tract than the model's:
 // espeak-ng's en+f3 at 200 wpm (pitch about 250 Hz) had 75 % of its commands accepted right
 // at 1.0, 90 % at 1.30. Lower voices (espeak-ng's others about 80-120 Hz, the human recordings
-// 80-115 Hz) are left alone: at 1.30 their short talk was taken for commands. Only untrained
-// speakers get it; training chooses a warp of its own.
+// 80-115 Hz) are left alone: at 1.30 their short talk was taken for commands. A speaker whose
+// training chose a warp other than 1 is heard at that warp alone.
 constexpr double kHighVoicePitch = 180.0; // Hz
 constexpr double kSecondLookWarp = 1.30;
 
@@ -102,6 +102,7 @@ std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& s
   if (!settings.profileFolder.empty()) decoder->startNormalizationAt(loadNormalization(settings.profileFolder));
   std::unique_ptr<PhraseDecoder> result(
       new PhraseDecoder(std::move(decoder), std::move(pinyin), settings.rejectionThreshold));
+  result->secondLook_ = settings.secondLook && decoderSettings.warp == 1.0;
   if (profile) result->setVoiceTemplates(std::move(profile->templates));
   result->profileProblem_ = std::move(profileProblem);
   return result;
@@ -161,7 +162,7 @@ Recognition PhraseDecoder::judge(const DecodedUtterance& utterance) const {
 
 Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
   Recognition result = judge(utterance);
-  if (!result.accepted && decoder_->settings().warp == 1.0 && medianPitch(utterance.audio) >= kHighVoicePitch) {
+  if (!result.accepted && secondLook_ && medianPitch(utterance.audio) >= kHighVoicePitch) {
     auto again = judge(decoder_->decodeWarped(utterance.audio, kSecondLookWarp));
     if (again.accepted) {
       if (again.phrase != result.phrase) again.runnerUp = result.phrase;

@@ -27,6 +27,10 @@ struct RecognizerSettings {
   // Where the speaker profile is kept; empty for none.
   std::filesystem::path profileFolder;
   double rejectionThreshold = kDefaultRejectionThreshold;
+  // Whether a high voice's rejected utterance is heard a second time, at a warp for high voices,
+  // when the speaker has no warp of their own. Speaker training, which measures how well each
+  // warp hears the speaker, turns it off.
+  bool secondLook = true;
 };
 
 class PhraseDecoder {
@@ -74,6 +78,7 @@ private:
   std::vector<VoiceTemplate> templates_; // of phrases in the list
   std::unique_ptr<CepstralAnalyzer> analyzer_;
   double threshold_;
+  bool secondLook_ = false;
 };
 
 } // namespace speech

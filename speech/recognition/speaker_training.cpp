@@ -35,6 +35,7 @@ std::optional<std::vector<WarpFit>> fitsAtCandidateWarps(const std::vector<Train
     RecognizerSettings trial = settings;
     trial.profileFolder.clear();
     trial.decoder.warp = warp;
+    trial.secondLook = false; // 1.0 would hear a high voice at another warp as well
     auto decoder = PhraseDecoder::create(trial, language, error);
     if (!decoder) return std::nullopt;
     decoder->setPhrases(phrases);
