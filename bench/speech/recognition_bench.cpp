@@ -333,6 +333,8 @@ void latencyFigures() {
   std::vector<std::string> enTalk = testing_support::englishChatter();
   enTalk.insert(enTalk.end(), testing_support::englishShortTalk().begin(), testing_support::englishShortTalk().end());
   liveFigures("English commands", speech::kEnglish, testing_support::englishCommands(), enTalk, {"en-us", 160, 50});
+  // A high voice: what it says is heard a second time at another warp when rejected.
+  liveFigures("English commands", speech::kEnglish, testing_support::englishCommands(), enTalk, {"en+f3", 200, 70});
   liveFigures("Chinese library", speech::kChinese, library(), zhTalk, testing_support::kMandarin);
   liveFigures("Chinese library", speech::kChinese, library(), zhTalk, {"cmn-latn-pinyin", 200, 30});
   std::printf("\n");
