@@ -1,5 +1,7 @@
 #include "tests/speech/poor_channels.h"
 
+#include "speech/audio/butterworth.h"
+
 #include <samplerate.h>
 #include <sndfile.h>
 
@@ -32,29 +34,9 @@ double rms(const Signal& signal) {
   return std::sqrt(power / std::max<std::size_t>(signal.size(), 1));
 }
 
-// A Butterworth high- or low-pass of even order as a cascade of second-order sections.
-enum class Pass { High, Low };
-
-void butterworth(Signal& signal, Pass pass, double cutoff, int order) {
-  const double w = 2 * kPi * cutoff / kRate;
-  for (int k = 1; k <= order / 2; ++k) {
-    const double q = 1 / (2 * std::cos(kPi * (2 * k - 1) / (2 * order)));
-    const double alpha = std::sin(w) / (2 * q), c = std::cos(w);
-    const double side = pass == Pass::Low ? (1 - c) / 2 : (1 + c) / 2;
-    const double b0 = side, b1 = pass == Pass::Low ? 1 - c : -(1 + c), b2 = side;
-    const double a0 = 1 + alpha, a1 = -2 * c, a2 = 1 - alpha;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    for (double& s : signal) {
-      const double y = (b0 * s + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
-      x2 = x1, x1 = s, y2 = y1, y1 = y;
-      s = y;
-    }
-  }
-}
-
 void bandPass(Signal& signal, double low, double high, int order) {
-  butterworth(signal, Pass::High, low, order);
-  butterworth(signal, Pass::Low, high, order);
+  speech::butterworth(signal, speech::Pass::High, low, order, kRate);
+  speech::butterworth(signal, speech::Pass::Low, high, order, kRate);
 }
 
 // Mono float samples (full scale 1) from one rate to another, `length` of them.
