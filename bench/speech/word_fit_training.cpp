@@ -3,11 +3,15 @@
 // on, nor any of its non-command speech) in four ways, each is decoded against a grammar of
 // all of them, and the fits of the words decoded right give
 //   Chinese syllable fit = base + mean over its phones of the phone's offset
-// by ridge regression, and the mean English word fit. Prints the table for word_fit.cpp.
+// by ridge regression, and the mean English word fit. Each English utterance decoded right is
+// heard again through a telephone line, a GSM call and low-bitrate Opus; where it is decoded
+// right there too, each word's loss of fit gives the narrowband loss of its phones the same
+// way, as offsets from the mean loss. Prints the tables for word_fit.cpp.
 
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/pronunciation/phrase_reader.h"
 #include "speech/recognizer.h"
+#include "tests/speech/poor_channels.h"
 #include "tests/speech/spoken_audio.h"
 
 #include <algorithm>
@@ -25,6 +29,13 @@ struct Sample {
   double fit;
   std::vector<std::string> phones;
 };
+
+std::vector<std::string> phonesOf(const std::string& pronunciation) {
+  std::vector<std::string> phones;
+  std::istringstream in(pronunciation);
+  for (std::string p; in >> p;) phones.push_back(p);
+  return phones;
+}
 
 bool containsAny(const std::vector<std::string>& texts, const std::string& word) {
   return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.find(word) != std::string::npos; });
@@ -64,9 +75,10 @@ const std::vector<std::string>& englishWords() {
   return words;
 }
 
-// The fits of the words of each utterance decoded right.
+// The fits of the words of each utterance decoded right, and for English, where it is decoded
+// right through a narrow band as well, how much worse each word fits there.
 void collect(const std::vector<std::string>& phrases, int language, const std::vector<Speaker>& speakers,
-             std::vector<Sample>& chinese, std::vector<double>& english) {
+             std::vector<Sample>& chinese, std::vector<double>& english, std::vector<Sample>& narrowbandLoss) {
   std::string error;
   auto decoder = PhraseDecoder::create({}, language, &error);
   if (!decoder) {
@@ -74,22 +86,30 @@ void collect(const std::vector<std::string>& phrases, int language, const std::v
     std::exit(1);
   }
   decoder->setPhrases(phrases);
+  auto wordFits = [&](const std::vector<int16_t>& audio, const std::string& phrase) {
+    if (decoder->recognize(audio, false).phrase != phrase) return std::vector<WordFit>{};
+    return decoder->decoder().decodeWhole(audio, false).wordFits;
+  };
   int right = 0, all = 0;
   for (const auto& speaker : speakers)
     for (const auto& phrase : phrases) {
       auto audio = testing_support::padded(testing_support::speak(phrase, speaker));
       ++all;
-      if (decoder->recognize(audio, false).phrase != phrase) continue;
+      const auto wideband = wordFits(audio, phrase);
+      if (wideband.empty()) continue;
       ++right;
-      for (const auto& word : decoder->decoder().decodeWhole(audio, false).wordFits) {
-        if (syllableOfPinyinWord(word.word).empty()) {
+      for (const auto& word : wideband) {
+        if (syllableOfPinyinWord(word.word).empty())
           english.push_back(word.fit);
-          continue;
-        }
-        Sample sample{word.fit, {}};
-        std::istringstream phones(word.pronunciation);
-        for (std::string p; phones >> p;) sample.phones.push_back(p);
-        chinese.push_back(std::move(sample));
+        else
+          chinese.push_back({word.fit, phonesOf(word.pronunciation)});
+      }
+      if (language != kEnglish) continue;
+      for (const auto& line : {testing_support::telephone, testing_support::gsmCall, testing_support::lowBitrateOpus}) {
+        const auto narrow = wordFits(line(audio), phrase);
+        for (std::size_t i = 0; i < narrow.size() && i < wideband.size(); ++i)
+          if (narrow[i].word == wideband[i].word)
+            narrowbandLoss.push_back({narrow[i].fit - wideband[i].fit, phonesOf(wideband[i].pronunciation)});
       }
     }
   std::fprintf(stderr, "%d of %d decoded right\n", right, all);
@@ -119,6 +139,14 @@ std::map<std::string, double> phoneOffsets(const std::vector<Sample>& samples, d
   return offsets;
 }
 
+void printTable(const char* name, const std::map<std::string, double>& offsets) {
+  std::printf("constexpr std::array<std::pair<std::string_view, double>, %zu> %s = {{", offsets.size(), name);
+  int column = 0;
+  for (const auto& [phone, offset] : offsets)
+    std::printf("%s{\"%s\", %.1f},", column++ % 6 == 0 ? "\n    " : " ", phone.c_str(), offset);
+  std::printf("\n}};\n");
+}
+
 } // namespace
 
 int main() {
@@ -126,20 +154,20 @@ int main() {
                                          {"cmn-latn-pinyin", 140, 55}, {"cmn-latn-pinyin", 170, 35}};
   const std::vector<Speaker> english = {{"en-us", 150, 40}, {"en+f2", 185, 65}, {"en+m2", 140, 55},
                                         {"en+f4", 165, 35}};
-  std::vector<Sample> chinese;
+  std::vector<Sample> chinese, narrowbandLoss;
   std::vector<double> englishFits;
-  collect(chineseWords(240), kChinese, mandarin, chinese, englishFits);
-  collect(englishWords(), kEnglish, english, chinese, englishFits);
+  collect(chineseWords(240), kChinese, mandarin, chinese, englishFits, narrowbandLoss);
+  collect(englishWords(), kEnglish, english, chinese, englishFits, narrowbandLoss);
   std::vector<double> chineseFits;
   for (const auto& s : chinese) chineseFits.push_back(s.fit);
   double base = mean(chineseFits);
   std::printf("// %zu Chinese syllables and %zu English words decoded right.\n", chinese.size(), englishFits.size());
   std::printf("constexpr double kEnglishWordFit = %.1f;\n", mean(englishFits));
   std::printf("constexpr double kChineseWordFit = %.1f;\n", base);
-  auto offsets = phoneOffsets(chinese, base, 2.0);
-  std::printf("constexpr std::array<std::pair<std::string_view, double>, %zu> kPhoneOffsets = {{", offsets.size());
-  int column = 0;
-  for (const auto& [phone, offset] : offsets)
-    std::printf("%s{\"%s\", %.1f},", column++ % 6 == 0 ? "\n    " : " ", phone.c_str(), offset);
-  std::printf("\n}};\n");
+  printTable("kPhoneOffsets", phoneOffsets(chinese, base, 2.0));
+  std::vector<double> losses;
+  for (const auto& s : narrowbandLoss) losses.push_back(s.fit);
+  std::printf("// %zu English words decoded right through a narrow band as well, %.1f worse on average.\n",
+              narrowbandLoss.size(), mean(losses));
+  printTable("kNarrowbandPhoneLoss", phoneOffsets(narrowbandLoss, mean(losses), 2.0));
 }

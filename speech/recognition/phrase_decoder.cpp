@@ -1,5 +1,6 @@
 #include "speech/recognition/phrase_decoder.h"
 
+#include "speech/audio/narrowband.h"
 #include "speech/audio/wav_reader.h"
 #include "speech/recognition/voice_pitch.h"
 #include "speech/recognition/word_fit.h"
@@ -133,13 +134,18 @@ void PhraseDecoder::setVoiceTemplates(std::vector<VoiceTemplate> templates) {
 
 double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
   if (utterance.wordFits.empty()) return 0;
+  // Only English words are judged by the band (word_fit.h); the measure costs a few ms.
+  const bool narrowband = std::any_of(utterance.wordFits.begin(), utterance.wordFits.end(),
+                                      [](const WordFit& w) { return syllableOfPinyinWord(w.word).empty(); }) &&
+                          soundsNarrowband(utterance.audio);
   double weighted = 0;
   int frames = 0;
   double worst = std::numeric_limits<double>::infinity();
   for (const auto& word : utterance.wordFits) {
     bool syllable = !syllableOfPinyinWord(word.word).empty();
-    double margin = word.fit - expectedWordFit(word.word, word.pronunciation) -
-                    (syllable ? kSyllableAllowance : kEnglishWordAllowance);
+    double expected = expectedWordFit(word.word, word.pronunciation);
+    if (narrowband && !syllable) expected += narrowbandLoss(word.pronunciation);
+    double margin = word.fit - expected - (syllable ? kSyllableAllowance : kEnglishWordAllowance);
     weighted += margin * word.frames;
     frames += word.frames;
     worst = std::min(worst, margin);

@@ -15,4 +15,13 @@ namespace speech {
 // `word` as the dictionary has it ("py_ru", "open"), `pronunciation` its phones ("R UW").
 double expectedWordFit(std::string_view word, std::string_view pronunciation);
 
+// How much more than the average English word one said right loses of its fit when the audio
+// came through a narrow band (soundsNarrowband): words with fricatives and bursts lose most
+// ("desktop", "paste" some 20 to 35 points against 5 for "open"), since the band above 4 kHz
+// where their hiss lies is gone. The average loss itself is not forgiven: speech that is no
+// phrase fits as badly through a narrow band as through a wide one, and forgiving it let that
+// through too. Chinese syllables are judged as on a wide band: with the loss of their phones
+// forgiven, Opus let 17.5 % of short remarks through against 10 %.
+double narrowbandLoss(std::string_view pronunciation);
+
 } // namespace speech

@@ -2,6 +2,9 @@
 
 #include "tests/speech/poor_channels.h"
 
+#include "speech/audio/narrowband.h"
+#include "tests/speech/spoken_audio.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,6 +77,19 @@ TEST(PoorChannels, TheRoomLingersAfterTheSoundStops) {
   // The tail falls 60 dB in 0.5 s: about 12 dB per 0.1 s.
   const double fall = 10 * std::log10(energyIn(0.05, 0.15) / energyIn(0.25, 0.35));
   EXPECT_NEAR(fall, 24, 6);
+}
+
+// The recognizer judges speech through a narrow band by what such a band leaves of each word;
+// the headset passes up to 5 kHz and clipping adds overtones, so neither is one.
+TEST(PoorChannels, NarrowBandsAreToldFromWideOnes) {
+  const auto said = padded(speak("show the desktop", kEnglish));
+  EXPECT_FALSE(speech::soundsNarrowband(said));
+  for (const auto& channel : poorChannels()) {
+    const bool narrow = channel.name.rfind("telephone", 0) == 0 || channel.name.rfind("GSM", 0) == 0 ||
+                        channel.name.rfind("Opus", 0) == 0;
+    EXPECT_EQ(speech::soundsNarrowband(channel.apply(said)), narrow) << channel.name;
+  }
+  EXPECT_FALSE(speech::soundsNarrowband(Samples(16000, 0)));
 }
 
 } // namespace

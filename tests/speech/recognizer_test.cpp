@@ -268,6 +268,24 @@ TEST(SpokenCommands, HeardThroughAHissingHeadset) {
   }
 }
 
+// A line that passes nothing above 4 kHz takes the hiss of "s", "sh" and "z" and the bursts of
+// "k" and "t": words made of them fit far worse through it than other words do, and such
+// commands were rejected though heard right (0.02 for "paste"). Remarks forced onto a
+// command still are.
+TEST(Rejection, CommandsThatLostTheirHissOverATelephoneLineAreAccepted) {
+  auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
+  auto overTheLine = [&](const std::string& said) {
+    return decoder->recognize(testing_support::telephone(testing_support::padded(speak(said, testing_support::kEnglish))), false);
+  };
+  for (const std::string phrase : {"show the desktop", "next page", "paste"}) {
+    auto result = overTheLine(phrase);
+    EXPECT_EQ(result.phrase, phrase);
+    EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
+  }
+  for (const char* remark : {"close the door", "how are you"})
+    EXPECT_FALSE(overTheLine(remark).accepted) << remark;
+}
+
 // Sentences that are no command are forced onto the nearest command by the grammar, but
 // leave most of their words outside it and are rejected.
 TEST(Rejection, ChatterIsNotActedOn) {
