@@ -362,8 +362,7 @@ std::string SphinxDecoder::runnerUpOf(const std::vector<int16_t>& samples, const
   fsg_model_free(fsg);
   std::string runnerUp;
   if (set) {
-    noiseSource_.seed(1);
-    noiseState_ = 0;
+    restartNoiseFloor();
     const auto& audio = withNoiseFloor(samples.data(), samples.size());
     ps_start_utt(grammar_);
     ps_process_raw(grammar_, audio.data(), audio.size(), FALSE, TRUE);
@@ -374,6 +373,12 @@ std::string SphinxDecoder::runnerUpOf(const std::vector<int16_t>& samples, const
   ps_set_search(grammar_, main.c_str());
   ps_unset_search(grammar_, "runner-up");
   return runnerUp;
+}
+
+// A recording heard whole gets the same noise every time, whatever was heard before.
+void SphinxDecoder::restartNoiseFloor() {
+  noiseSource_.seed(1);
+  noiseState_ = 0;
 }
 
 // Exact digital silence (pauses in synthetic speech, an idle monitor source) and the near
@@ -546,8 +551,7 @@ void SphinxDecoder::reset() {
 DecodedUtterance SphinxDecoder::decodeWhole(const std::vector<int16_t>& samples,
                                             bool withRunnerUp) {
   reset();
-  noiseSource_.seed(1);
-  noiseState_ = 0;
+  restartNoiseFloor();
   startUtterances();
   process(samples.data(), samples.size(), true);
   auto result = endUtterances();
@@ -573,8 +577,7 @@ DecodedUtterance SphinxDecoder::decodeWarped(const std::vector<int16_t>& samples
   frontEndWarp_ = warp;
   reset();
   const std::vector<float> kept[] = {liveMean(grammar_), liveMean(phones_)};
-  noiseSource_.seed(1);
-  noiseState_ = 0;
+  restartNoiseFloor();
   auto cepstra = cepstraOf(warpedFrontEnd_, withNoiseFloor(samples.data(), samples.size()));
   std::vector<mfcc_t*> rows;
   for (auto& row : cepstra) rows.push_back(row.data());

@@ -113,6 +113,7 @@ private:
   SphinxDecoder(const DecoderSettings& settings, std::shared_ptr<const PronouncingDictionary> english,
                 ps_decoder_s* grammar, ps_decoder_s* phones);
   const std::vector<int16_t>& withNoiseFloor(const int16_t* samples, std::size_t count);
+  void restartNoiseFloor();
   void process(const int16_t* samples, std::size_t count, bool wholeUtterance);
   void addWord(const std::string& word, const std::vector<std::string>& readings);
   bool buildGrammar(const std::vector<std::vector<std::string>>& alternatives,
