@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 
 namespace speech {
@@ -402,8 +404,18 @@ const std::vector<int16_t>& SphinxDecoder::withNoiseFloor(const int16_t* samples
 // Both decoders hear the same samples, so that their frames line up.
 void SphinxDecoder::process(const int16_t* samples, std::size_t count, bool wholeUtterance) {
   const auto& audio = withNoiseFloor(samples, count);
-  ps_process_raw(grammar_, audio.data(), audio.size(), FALSE, wholeUtterance);
-  ps_process_raw(phones_, audio.data(), audio.size(), FALSE, wholeUtterance);
+  auto hear = [&](ps_decoder_t* decoder) { ps_process_raw(decoder, audio.data(), audio.size(), FALSE, wholeUtterance); };
+  if (wholeUtterance) return onBoth(hear);
+  hear(grammar_); // a piece of live audio takes a few ms, less than is worth a thread
+  hear(phones_);
+}
+
+// The two decoders share nothing, so they can hear the same audio at once, the phone loop on a
+// thread of its own: a whole phrase heard again takes each of them about 30 ms.
+void SphinxDecoder::onBoth(const std::function<void(ps_decoder_t*)>& work) {
+  std::thread phoneLoop([&] { work(phones_); });
+  work(grammar_);
+  phoneLoop.join();
 }
 
 std::optional<DecodedUtterance> SphinxDecoder::feed(const int16_t* samples, std::size_t count) {
@@ -582,8 +594,7 @@ DecodedUtterance SphinxDecoder::decodeWarped(const std::vector<int16_t>& samples
   std::vector<mfcc_t*> rows;
   for (auto& row : cepstra) rows.push_back(row.data());
   startUtterances();
-  for (ps_decoder_t* decoder : {grammar_, phones_})
-    ps_process_cep(decoder, rows.data(), static_cast<int>(rows.size()), FALSE, TRUE);
+  onBoth([&](ps_decoder_t* decoder) { ps_process_cep(decoder, rows.data(), static_cast<int>(rows.size()), FALSE, TRUE); });
   auto result = endUtterances();
   setLiveMean(grammar_, kept[0]);
   setLiveMean(phones_, kept[1]);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -115,6 +116,7 @@ private:
   const std::vector<int16_t>& withNoiseFloor(const int16_t* samples, std::size_t count);
   void restartNoiseFloor();
   void process(const int16_t* samples, std::size_t count, bool wholeUtterance);
+  void onBoth(const std::function<void(ps_decoder_s*)>& work);
   void addWord(const std::string& word, const std::vector<std::string>& readings);
   bool buildGrammar(const std::vector<std::vector<std::string>>& alternatives,
                     const std::vector<std::string>& words);
