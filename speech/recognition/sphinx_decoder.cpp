@@ -590,11 +590,15 @@ DecodedUtterance SphinxDecoder::decodeWarped(const std::vector<int16_t>& samples
   reset();
   const std::vector<float> kept[] = {liveMean(grammar_), liveMean(phones_)};
   restartNoiseFloor();
-  auto cepstra = cepstraOf(warpedFrontEnd_, withNoiseFloor(samples.data(), samples.size()));
-  std::vector<mfcc_t*> rows;
-  for (auto& row : cepstra) rows.push_back(row.data());
+  const auto cepstra = cepstraOf(warpedFrontEnd_, withNoiseFloor(samples.data(), samples.size()));
   startUtterances();
-  onBoth([&](ps_decoder_t* decoder) { ps_process_cep(decoder, rows.data(), static_cast<int>(rows.size()), FALSE, TRUE); });
+  // A decoder normalizes the cepstra it is given where they lie: each hears a copy of its own.
+  onBoth([&](ps_decoder_t* decoder) {
+    auto own = cepstra;
+    std::vector<mfcc_t*> rows;
+    for (auto& row : own) rows.push_back(row.data());
+    ps_process_cep(decoder, rows.data(), static_cast<int>(rows.size()), FALSE, TRUE);
+  });
   auto result = endUtterances();
   setLiveMean(grammar_, kept[0]);
   setLiveMean(phones_, kept[1]);

@@ -17,6 +17,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace speech {
@@ -219,6 +220,28 @@ TEST(SpokenCommands, AWarpHoldsWhateverWasMadeBefore) {
   const auto warped = firstFits(1.3), plain = firstFits(1.0);
   EXPECT_NE(warped, plain);
   EXPECT_EQ(firstFits(1.3), warped);
+}
+
+// Heard again through a front end of its own, an utterance heard live fits as it did live: each
+// decoder normalizes the cepstra it is given where they lie, so each must be given its own.
+TEST(LiveDecoding, AnUtteranceHeardAgainFitsAsItDidLive) {
+  DecoderSettings settings;
+  std::string error;
+  auto decoder = SphinxDecoder::create(settings, &error);
+  ASSERT_TRUE(decoder) << error;
+  decoder->setGrammar({{"volume", "down"}, {"volume", "up"}}, {"volume", "down", "up"});
+  auto audio = testing_support::padded(speak("volume down", testing_support::kEnglish));
+  audio.resize(audio.size() + 16000, 0);
+  std::optional<DecodedUtterance> live;
+  for (int time = 0; time < 2; ++time) // the first is heard whole, before the live mean has adapted
+    for (std::size_t at = 0; at < audio.size(); at += 320)
+      if (auto heard = decoder->feed(audio.data() + at, std::min<std::size_t>(320, audio.size() - at))) live = heard;
+  ASSERT_TRUE(live);
+  ASSERT_EQ(live->words, "volume down");
+  const auto again = decoder->decodeWarped(live->audio, 1.0);
+  ASSERT_EQ(again.words, live->words);
+  for (std::size_t i = 0; i < again.wordFits.size(); ++i)
+    EXPECT_NEAR(again.wordFits[i].fit, live->wordFits[i].fit, 5.0) << again.wordFits[i].word;
 }
 
 TEST(SpokenCommands, MixedChineseAndEnglishPhrases) {
