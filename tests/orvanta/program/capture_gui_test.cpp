@@ -11,9 +11,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -97,6 +97,7 @@ TEST_F(CaptureGui, TheDraggedRectangleOfTheScreenIsSavedPixelForPixel) {
   orvanta::ScreenCapture capture(*toolkit, screen, clipboard, desktop);
   // The overlay runs a modal loop of its own: the user's hand works from another thread, on a
   // connection of its own, once the overlay is up.
+  std::atomic<bool> overlayGone = false;
   std::thread hand([&] {
     motion(left, top);
     for (int wait = 0; wait < 100 && !overlayUnderPointer(); ++wait)
@@ -109,20 +110,21 @@ TEST_F(CaptureGui, TheDraggedRectangleOfTheScreenIsSavedPixelForPixel) {
     button(false);
     motion((left + right) / 2, (top + bottom) / 2);
     for (bool down : {true, false, true, false}) button(down);
-    // Should the double click not have taken, ESC twice leaves the overlay: the test fails, not hangs.
+    // Should the drag or the double click not have taken, right clicks leave the overlay until
+    // it is gone, however late it came up: the test fails, not hangs. (ESC needs the keyboard
+    // focus, which the overlay did not always get without a window manager on a loaded machine.)
     for (int wait = 0; wait < 80 && !std::filesystem::exists(folder / "截图1.jpg"); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (std::filesystem::exists(folder / "截图1.jpg")) return;
-    const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
-    for (int press = 0; press < 2; ++press) {
-      XTestFakeKeyEvent(display, escape, True, 0);
-      XTestFakeKeyEvent(display, escape, False, 0);
+    while (!overlayGone && !std::filesystem::exists(folder / "截图1.jpg")) {
+      act([&] { XTestFakeButtonEvent(display, 3, True, 0); });
+      act([&] { XTestFakeButtonEvent(display, 3, False, 0); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    XFlush(display);
   });
   capture.open();
   const bool taken = gui_test::settleUntil([&] { return std::filesystem::exists(folder / "截图1.jpg"); },
                                            std::chrono::seconds(15));
+  overlayGone = true;
   hand.join();
   ASSERT_TRUE(taken);
 
