@@ -26,6 +26,11 @@ constexpr double kWorstWordWeight = 0.4;
 constexpr double kOutsidePenalty = 2.0;
 constexpr double kScoreScale = 4.0;
 
+// An English phrase rejected through a narrow band is heard again with its cepstra widened
+// (narrowband_map.h): English commands through a telephone line were accepted right 75.0 % of
+// the time, 86.7 % so. Chinese phrases are left alone: through GSM the widened look let a
+// sentence of chatter and 13 % of short remarks through, against none and 7.5 %.
+//
 // A high voice's rejected utterance is heard again through a front end that lowers its
 // frequencies by this factor, as for a speaker with a shorter vocal tract than the model's:
 // espeak-ng's en+f3 at 200 wpm (pitch about 250 Hz) had 75 % of its commands accepted right
@@ -132,12 +137,15 @@ void PhraseDecoder::setVoiceTemplates(std::vector<VoiceTemplate> templates) {
     analyzer_ = std::make_unique<CepstralAnalyzer>(decoder_->settings().warp);
 }
 
-double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
+// Only English words are judged by the band (word_fit.h); the measure costs a few ms.
+bool PhraseDecoder::narrowbandEnglish(const DecodedUtterance& utterance) {
+  return std::any_of(utterance.wordFits.begin(), utterance.wordFits.end(),
+                     [](const WordFit& w) { return syllableOfPinyinWord(w.word).empty(); }) &&
+         soundsNarrowband(utterance.audio);
+}
+
+double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance, bool narrowband) const {
   if (utterance.wordFits.empty()) return 0;
-  // Only English words are judged by the band (word_fit.h); the measure costs a few ms.
-  const bool narrowband = std::any_of(utterance.wordFits.begin(), utterance.wordFits.end(),
-                                      [](const WordFit& w) { return syllableOfPinyinWord(w.word).empty(); }) &&
-                          soundsNarrowband(utterance.audio);
   double weighted = 0;
   int frames = 0;
   double worst = std::numeric_limits<double>::infinity();
@@ -155,11 +163,11 @@ double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance) const {
   return logistic(score / kScoreScale);
 }
 
-Recognition PhraseDecoder::judge(const DecodedUtterance& utterance) const {
+Recognition PhraseDecoder::judge(const DecodedUtterance& utterance, bool narrowband) const {
   Recognition result;
   if (auto phrase = grammar_.phraseOf(utterance.words)) {
     result.phrase = *phrase;
-    result.confidence = confidenceOf(utterance);
+    result.confidence = confidenceOf(utterance, narrowband);
     result.accepted = result.confidence >= threshold_;
     if (auto runnerUp = grammar_.phraseOf(utterance.runnerUp)) result.runnerUp = *runnerUp;
   }
@@ -167,13 +175,19 @@ Recognition PhraseDecoder::judge(const DecodedUtterance& utterance) const {
 }
 
 Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
-  Recognition result = judge(utterance);
-  if (!result.accepted && secondLook_ && medianPitch(utterance.audio) >= kHighVoicePitch) {
-    auto again = judge(decoder_->decodeWarped(utterance.audio, kSecondLookWarp));
-    if (again.accepted) {
-      if (again.phrase != result.phrase) again.runnerUp = result.phrase;
-      result = again;
-    }
+  const bool narrowband = narrowbandEnglish(utterance);
+  Recognition result = judge(utterance, narrowband);
+  auto secondLook = [&](const DecodedUtterance& again) {
+    auto heard = judge(again, narrowband || narrowbandEnglish(again));
+    if (!heard.accepted) return;
+    if (heard.phrase != result.phrase) heard.runnerUp = result.phrase;
+    result = heard;
+  };
+  if (!result.accepted && secondLook_) {
+    if (narrowband)
+      secondLook(decoder_->decodeWidened(utterance.audio));
+    else if (medianPitch(utterance.audio) >= kHighVoicePitch)
+      secondLook(decoder_->decodeWarped(utterance.audio, kSecondLookWarp));
   }
   if (templates_.empty()) return result;
   auto match = closestTemplate(templates_, analyzer_->analyze(utterance.audio));

@@ -66,8 +66,9 @@ private:
                 std::optional<PinyinDictionary> pinyin, double threshold);
   Recognition decide(const DecodedUtterance& utterance);
   // The phrase heard, its confidence and whether it is taken.
-  Recognition judge(const DecodedUtterance& utterance) const;
-  double confidenceOf(const DecodedUtterance& utterance) const;
+  static bool narrowbandEnglish(const DecodedUtterance& utterance);
+  Recognition judge(const DecodedUtterance& utterance, bool narrowband) const;
+  double confidenceOf(const DecodedUtterance& utterance, bool narrowband) const;
 
   std::unique_ptr<SphinxDecoder> decoder_;
   std::optional<PinyinDictionary> pinyin_;

@@ -4,6 +4,7 @@
 #include "speech/pronunciation/phrase_reader.h"
 #include "speech/pronunciation/pinyin_phones.h"
 #include "speech/pronunciation/pronouncing_dictionary.h"
+#include "speech/recognition/narrowband_map.h"
 
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
@@ -258,7 +259,7 @@ SphinxDecoder::SphinxDecoder(const DecoderSettings& settings, std::shared_ptr<co
       startingMeans_{liveMean(grammar), liveMean(phones)} {}
 
 SphinxDecoder::~SphinxDecoder() {
-  if (warpedFrontEnd_) fe_free(warpedFrontEnd_);
+  if (frontEnd_) fe_free(frontEnd_);
   ps_free(phones_);
   ps_free(grammar_);
 }
@@ -572,25 +573,46 @@ DecodedUtterance SphinxDecoder::decodeWhole(const std::vector<int16_t>& samples,
   return result;
 }
 
-// Both decoders hear the cepstra of a front end of their own; the live cepstral mean, which
-// only live speech should move, is kept.
-DecodedUtterance SphinxDecoder::decodeWarped(const std::vector<int16_t>& samples, double warp) {
-  if (warpedFrontEnd_ && frontEndWarp_ != warp) {
-    fe_free(warpedFrontEnd_);
-    warpedFrontEnd_ = nullptr;
+// A front end as the decoders' own at `warp`, made at the first call and again when the warp
+// changes; nullptr when it cannot be made.
+fe_t* SphinxDecoder::frontEndAt(double warp) {
+  if (frontEnd_ && frontEndWarp_ != warp) {
+    fe_free(frontEnd_);
+    frontEnd_ = nullptr;
   }
-  if (!warpedFrontEnd_) {
-    warpedFrontEnd_ = makeFrontEnd(settings_, warp);
-    if (!warpedFrontEnd_) return {};
+  if (!frontEnd_) {
+    frontEnd_ = makeFrontEnd(settings_, warp);
+    if (!frontEnd_) return nullptr;
     // Its noise level is learned as it goes, as the decoders' front ends learned theirs.
     const std::vector<int16_t> quiet(kNoiseLearning, 0);
-    cepstraOf(warpedFrontEnd_, withNoiseFloor(quiet.data(), quiet.size()));
+    cepstraOf(frontEnd_, withNoiseFloor(quiet.data(), quiet.size()));
   }
   frontEndWarp_ = warp;
+  return frontEnd_;
+}
+
+std::vector<std::vector<float>> SphinxDecoder::cepstra(const std::vector<int16_t>& samples, double warp) {
+  fe_t* frontEnd = frontEndAt(warp);
+  if (!frontEnd) return {};
+  restartNoiseFloor();
+  return cepstraOf(frontEnd, withNoiseFloor(samples.data(), samples.size()));
+}
+
+DecodedUtterance SphinxDecoder::decodeWarped(const std::vector<int16_t>& samples, double warp) {
+  return decodeCepstra(cepstra(samples, warp), samples);
+}
+
+DecodedUtterance SphinxDecoder::decodeWidened(const std::vector<int16_t>& samples) {
+  return decodeCepstra(widened(cepstra(samples, settings_.warp)), samples);
+}
+
+// Both decoders hear the cepstra; the live cepstral mean, which only live speech should move,
+// is kept.
+DecodedUtterance SphinxDecoder::decodeCepstra(const std::vector<std::vector<float>>& cepstra,
+                                              const std::vector<int16_t>& samples) {
+  if (cepstra.empty()) return {};
   reset();
   const std::vector<float> kept[] = {liveMean(grammar_), liveMean(phones_)};
-  restartNoiseFloor();
-  const auto cepstra = cepstraOf(warpedFrontEnd_, withNoiseFloor(samples.data(), samples.size()));
   startUtterances();
   // A decoder normalizes the cepstra it is given where they lie: each hears a copy of its own.
   onBoth([&](ps_decoder_t* decoder) {

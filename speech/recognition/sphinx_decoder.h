@@ -109,6 +109,11 @@ public:
   // The same, heard as by a decoder created at another frequency warp (without the memory of
   // another model); nothing is heard when that front end cannot be made.
   DecodedUtterance decodeWarped(const std::vector<int16_t>& samples, double warp);
+  // The same for narrow-band audio, its cepstra widened (narrowband_map.h) before they are heard.
+  DecodedUtterance decodeWidened(const std::vector<int16_t>& samples);
+  // A recording's cepstra as the decoders' front end makes them at `warp`, before normalization,
+  // one row of kCepstra per frame; empty when that front end cannot be made.
+  std::vector<std::vector<float>> cepstra(const std::vector<int16_t>& samples, double warp);
 
 private:
   SphinxDecoder(const DecoderSettings& settings, std::shared_ptr<const PronouncingDictionary> english,
@@ -117,6 +122,8 @@ private:
   void restartNoiseFloor();
   void process(const int16_t* samples, std::size_t count, bool wholeUtterance);
   void onBoth(const std::function<void(ps_decoder_s*)>& work);
+  fe_s* frontEndAt(double warp);
+  DecodedUtterance decodeCepstra(const std::vector<std::vector<float>>& cepstra, const std::vector<int16_t>& samples);
   void addWord(const std::string& word, const std::vector<std::string>& readings);
   bool buildGrammar(const std::vector<std::vector<std::string>>& alternatives,
                     const std::vector<std::string>& words);
@@ -153,7 +160,7 @@ private:
   bool noiseLevelLearned_ = false;
   std::vector<float> startingMeans_[2]; // the cepstral means of grammar_ and phones_ at creation
   std::vector<int16_t> floored_;
-  fe_s* warpedFrontEnd_ = nullptr; // of decodeWarped, at frontEndWarp_
+  fe_s* frontEnd_ = nullptr; // of cepstra(), at frontEndWarp_
   double frontEndWarp_ = 0;
 };
 

@@ -309,6 +309,17 @@ TEST(Rejection, CommandsThatLostTheirHissOverATelephoneLineAreAccepted) {
     EXPECT_FALSE(overTheLine(remark).accepted) << remark;
 }
 
+// Through a narrow band an English phrase that is rejected is heard again with its cepstra
+// widened: these were rejected at 0.07-0.23, or "press escape" heard as "print".
+TEST(Rejection, EnglishCommandsRejectedOverATelephoneLineAreHeardAgainWidened) {
+  auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
+  for (const std::string phrase : {"lock the screen", "refresh the page", "press escape"}) {
+    auto result = decoder->recognize(testing_support::telephone(testing_support::padded(speak(phrase, testing_support::kEnglish))), false);
+    EXPECT_EQ(result.phrase, phrase);
+    EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
+  }
+}
+
 // Sentences that are no command are forced onto the nearest command by the grammar, but
 // leave most of their words outside it and are rejected.
 TEST(Rejection, ChatterIsNotActedOn) {
