@@ -27,9 +27,10 @@ constexpr double kOutsidePenalty = 2.0;
 constexpr double kScoreScale = 4.0;
 
 // An English phrase rejected through a narrow band is heard again with its cepstra widened
-// (narrowband_map.h): English commands through a telephone line were accepted right 75.0 % of
-// the time, 86.7 % so. Chinese phrases are left alone: through GSM the widened look let a
-// sentence of chatter and 13 % of short remarks through, against none and 7.5 %.
+// (narrowband_map.h): English commands were accepted right through a telephone line 75.0 % of
+// the time, GSM 84.2 %, Opus 87.5 %; so 85.8, 90.0 and 91.7 %, short remarks 7.5 -> 7.5, 10.0
+// -> 11.7 and 7.5 -> 10.0 %. Chinese phrases are left alone: through GSM the widened look let
+// a sentence of chatter and 13 % of short remarks through, against none and 7.5 %.
 //
 // A high voice's rejected utterance is heard again through a front end that lowers its
 // frequencies by this factor, as for a speaker with a shorter vocal tract than the model's:
