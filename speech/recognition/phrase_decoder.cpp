@@ -26,12 +26,6 @@ constexpr double kWorstWordWeight = 0.4;
 constexpr double kOutsidePenalty = 2.0;
 constexpr double kScoreScale = 4.0;
 
-// An English phrase rejected through a narrow band is heard again with its cepstra widened
-// (narrowband_map.h): English commands were accepted right through a telephone line 75.0 % of
-// the time, GSM 84.2 %, Opus 87.5 %; so 85.8, 90.0 and 91.7 %, short remarks 7.5 -> 7.5, 10.0
-// -> 11.7 and 7.5 -> 10.0 %. Chinese phrases are left alone: through GSM the widened look let
-// a sentence of chatter and 13 % of short remarks through, against none and 7.5 %.
-//
 // A high voice's rejected utterance is heard again through a front end that lowers its
 // frequencies by this factor, as for a speaker with a shorter vocal tract than the model's:
 // espeak-ng's en+f3 at 200 wpm (pitch about 250 Hz) had 75 % of its commands accepted right
@@ -184,6 +178,12 @@ Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
     if (heard.phrase != result.phrase) heard.runnerUp = result.phrase;
     result = heard;
   };
+  // A rejected phrase is heard a second time, once, by the look that suits its audio. An English
+  // one through a narrow band with its cepstra widened (narrowband_map.h): English commands were
+  // accepted right through a telephone line 75.0 % of the time, GSM 84.2 %, Opus 87.5 %; so
+  // 85.8, 90.0 and 91.7 %, short remarks 7.5 -> 7.5, 10.0 -> 11.7 and 7.5 -> 10.0 %. Chinese
+  // phrases are left alone: through GSM the widened look let a sentence of chatter and 13 % of
+  // short remarks through, against none and 7.5 %. Otherwise a high voice's, warped.
   if (!result.accepted && secondLook_) {
     if (narrowband)
       secondLook(decoder_->decodeWidened(utterance.audio));
