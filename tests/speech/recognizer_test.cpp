@@ -293,31 +293,22 @@ TEST(SpokenCommands, HeardThroughAHissingHeadset) {
 
 // A line that passes nothing above 4 kHz takes the hiss of "s", "sh" and "z" and the bursts of
 // "k" and "t": words made of them fit far worse through it than other words do, and such
-// commands were rejected though heard right (0.02 for "paste"). Remarks forced onto a
-// command still are.
+// commands were rejected though heard right (0.02 for "paste"). A phrase still rejected is
+// heard again with its cepstra widened: "lock the screen", "refresh the page" were rejected at
+// 0.23 and 0.07 before, "press escape" heard as "print". Remarks forced onto a command still are.
 TEST(Rejection, CommandsThatLostTheirHissOverATelephoneLineAreAccepted) {
   auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
   auto overTheLine = [&](const std::string& said) {
     return decoder->recognize(testing_support::telephone(testing_support::padded(speak(said, testing_support::kEnglish))), false);
   };
-  for (const std::string phrase : {"show the desktop", "next page", "paste"}) {
+  for (const std::string phrase :
+       {"show the desktop", "next page", "paste", "lock the screen", "refresh the page", "press escape"}) {
     auto result = overTheLine(phrase);
     EXPECT_EQ(result.phrase, phrase);
     EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
   }
   for (const char* remark : {"close the door", "how are you"})
     EXPECT_FALSE(overTheLine(remark).accepted) << remark;
-}
-
-// Through a narrow band an English phrase that is rejected is heard again with its cepstra
-// widened: these were rejected at 0.07-0.23, or "press escape" heard as "print".
-TEST(Rejection, EnglishCommandsRejectedOverATelephoneLineAreHeardAgainWidened) {
-  auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
-  for (const std::string phrase : {"lock the screen", "refresh the page", "press escape"}) {
-    auto result = decoder->recognize(testing_support::telephone(testing_support::padded(speak(phrase, testing_support::kEnglish))), false);
-    EXPECT_EQ(result.phrase, phrase);
-    EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
-  }
 }
 
 // Sentences that are no command are forced onto the nearest command by the grammar, but
