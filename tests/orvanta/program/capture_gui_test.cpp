@@ -58,7 +58,7 @@ protected:
 
   // Each at a hand's pace: the toolkit sees the press before the moves that follow it.
   void motion(int x, int y) { act([&] { XTestFakeMotionEvent(display, -1, x, y, 0); }); }
-  void button(bool down) { act([&] { XTestFakeButtonEvent(display, 1, down, 0); }); }
+  void button(bool down, unsigned int which = 1) { act([&] { XTestFakeButtonEvent(display, which, down, 0); }); }
   template <class Event> void act(Event event) {
     event();
     XFlush(display);
@@ -116,8 +116,8 @@ TEST_F(CaptureGui, TheDraggedRectangleOfTheScreenIsSavedPixelForPixel) {
     for (int wait = 0; wait < 80 && !std::filesystem::exists(folder / "截图1.jpg"); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     while (!overlayGone && !std::filesystem::exists(folder / "截图1.jpg")) {
-      act([&] { XTestFakeButtonEvent(display, 3, True, 0); });
-      act([&] { XTestFakeButtonEvent(display, 3, False, 0); });
+      button(true, 3);
+      button(false, 3);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
   });
