@@ -3,8 +3,9 @@
 // Targets: accepted right >= 97 %, false accepts on short talk <= 3 % and on chatter 0 %, latency p95
 // <= 150 ms, RTF <= 0.05.
 // "recognition_bench live" prints the live figures (latency, phrases cut, talk accepted) alone,
-// "recognition_bench channels" the figures on poor microphones and lines, "recognition_bench chinese" and
-// "recognition_bench english" one language's clean figures.
+// "recognition_bench channels [part of a name]" the figures on poor microphones and lines (all, or
+// those whose names hold the part), "recognition_bench chinese" and "recognition_bench english" one
+// language's clean figures.
 
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/recognizer.h"
@@ -237,9 +238,11 @@ std::vector<LanguageSet> languageSets() {
 // The command sets as poor microphones and lines deliver them, at the default threshold:
 // commands accepted right, and where the others were lost (heard as another phrase, or heard
 // right and rejected); chatter and short talk accepted.
-void channelFigures() {
-  std::vector<testing_support::PoorChannel> channels = {{"clean", [](const auto& s) { return s; }}};
-  channels.insert(channels.end(), testing_support::poorChannels().begin(), testing_support::poorChannels().end());
+void channelFigures(const std::string& only = "") {
+  std::vector<testing_support::PoorChannel> channels;
+  for (const auto& channel : testing_support::poorChannels())
+    if (channel.name.find(only) != std::string::npos) channels.push_back(channel);
+  if (only.empty()) channels.insert(channels.begin(), {"clean", [](const auto& s) { return s; }});
   for (const auto& language : languageSets()) {
     std::string error;
     auto decoder = PhraseDecoder::create({}, language.language, &error);
@@ -551,8 +554,8 @@ int main(int argc, char** argv) {
     std::string(argv[1]) == "chinese" ? chineseFigures(audio, cpu) : englishFigures(audio, cpu);
     return 0;
   }
-  if (argc > 1 && std::string(argv[1]) == "channels") { // the poor channels' figures alone
-    channelFigures();
+  if (argc > 1 && std::string(argv[1]) == "channels") { // the poor channels' figures alone, or those named
+    channelFigures(argc > 2 ? argv[2] : "");
     return 0;
   }
   accuracyFigures();

@@ -1,18 +1,11 @@
-#include "speech/recognition/narrowband_map.h"
-
-#include <array>
+#include "speech/recognition/cepstral_map.h"
 
 namespace speech {
-namespace {
 
-constexpr int kInputs = 1 + 3 * kCepstra; // a constant, then the frame, the one before and the one after
-
-// From bench/speech/narrowband_map_training: 147,676 frames of 40 sentences in five voices, each
-// through a telephone line, a GSM call and low-bitrate Opus. Row j gives cepstrum j: a constant,
-// then the weights of the frame's 13 cepstra, of the frame before's and of the frame after's.
-// Error against the wideband cepstra, rms: c0 6.4 -> 3.3, c1 16.9 -> 7.7, c2 22.4 -> 9.8, the
-// rest about a third less.
-constexpr std::array<std::array<float, kInputs>, kCepstra> kMap = {{
+// From bench/speech/cepstral_map_training narrowband: 147,676 frames of 40 sentences in five
+// voices, each through a telephone line, a GSM call and low-bitrate Opus. Error against the
+// wideband cepstra, rms: c0 6.4 -> 3.3, c1 16.9 -> 7.7, c2 22.4 -> 9.8, the rest about a third less.
+const CepstralMap kNarrowbandMap = {{
     {11.822, 0.62752, 0.080226, -0.057378, 0.027954, -0.0023037, -0.0015714, 0.024944, -0.01709, 0.030327,
      -0.018184, 0.0062415, -0.0014559, 0.0049815, 0.13486, -0.018888, -0.046474, 0.024204, -0.0062932, -0.0042215,
      0.02839, -0.022917, 0.018308, -0.010057, -0.0035607, 0.0031347, 0.015314, -0.0078183, 0.01428, -0.039016,
@@ -66,24 +59,5 @@ constexpr std::array<std::array<float, kInputs>, kCepstra> kMap = {{
      0.028637, -0.067384, 0.021414, -0.032963, -0.056297, -0.051254, 0.33413, 0.04811, 0.052119, -0.019771,
      -0.0261, 0.044136, -0.048691, 0.043193, -0.033373, 0.025634, -0.017483, -0.063703, -0.020994, 0.16263},
 }};
-
-} // namespace
-
-std::vector<std::vector<float>> widened(const std::vector<std::vector<float>>& cepstra) {
-  const std::size_t frames = cepstra.size();
-  std::vector<std::vector<float>> result(frames, std::vector<float>(kCepstra));
-  for (std::size_t t = 0; t < frames; ++t) {
-    const auto& before = cepstra[t ? t - 1 : t];
-    const auto& after = cepstra[t + 1 < frames ? t + 1 : t];
-    for (int j = 0; j < kCepstra; ++j) {
-      const auto& w = kMap[j];
-      float value = w[0];
-      for (int k = 0; k < kCepstra; ++k)
-        value += w[1 + k] * cepstra[t][k] + w[1 + kCepstra + k] * before[k] + w[1 + 2 * kCepstra + k] * after[k];
-      result[t][j] = value;
-    }
-  }
-  return result;
-}
 
 } // namespace speech

@@ -1,5 +1,6 @@
 #include "speech/recognition/phrase_decoder.h"
 
+#include "speech/audio/clipping.h"
 #include "speech/audio/narrowband.h"
 #include "speech/audio/wav_reader.h"
 #include "speech/recognition/voice_pitch.h"
@@ -34,6 +35,10 @@ constexpr double kScoreScale = 4.0;
 // training chose a warp other than 1 is heard at that warp alone.
 constexpr double kHighVoicePitch = 180.0; // Hz
 constexpr double kSecondLookWarp = 1.30;
+
+// A look at mapped cepstra that was not judged with its channel's own losses is taken at this
+// confidence or more.
+constexpr double kSureOfMappedLook = 0.97;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's
 // templates are at least kTemplateMargin times as far.
@@ -172,23 +177,32 @@ Recognition PhraseDecoder::judge(const DecodedUtterance& utterance, bool narrowb
 Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
   const bool narrowband = narrowbandEnglish(utterance);
   Recognition result = judge(utterance, narrowband);
-  auto secondLook = [&](const DecodedUtterance& again) {
+  auto secondLook = [&](const DecodedUtterance& again, double atLeast) {
     auto heard = judge(again, narrowband || narrowbandEnglish(again));
-    if (!heard.accepted) return;
+    if (!heard.accepted || heard.confidence < atLeast) return;
     if (heard.phrase != result.phrase) heard.runnerUp = result.phrase;
     result = heard;
   };
   // A rejected phrase is heard a second time, once, by the look that suits its audio. An English
-  // one through a narrow band with its cepstra widened (narrowband_map.h): English commands were
-  // accepted right through a telephone line 75.0 % of the time, GSM 84.2 %, Opus 87.5 %; so
-  // 85.8, 90.0 and 91.7 %, short remarks 7.5 -> 7.5, 10.0 -> 11.7 and 7.5 -> 10.0 %. Chinese
-  // phrases are left alone: through GSM the widened look let a sentence of chatter and 13 % of
-  // short remarks through, against none and 7.5 %. Otherwise a high voice's, warped.
+  // one through a narrow band with its cepstra widened (cepstral_map.h), judged with the losses
+  // of a narrow band: English commands were accepted right through a telephone line 75.0 % of
+  // the time, GSM 84.2 %, Opus 87.5 %; so 85.8, 90.0 and 91.7 %, short remarks 7.5 -> 7.5, 10.0
+  // -> 11.7 and 7.5 -> 10.0 %. Other mapped looks are taken only when sure: judged as the first
+  // look, a Chinese phrase's widened look let a sentence of chatter and 13 % of short remarks
+  // through a GSM call (against none and 7.5 %), a clipped phrase's look 17 % of chatter. When
+  // sure, Chinese through Opus 95.6 -> 97.6 %, GSM 98.0 -> 98.3 % (short remarks 9.2 -> 10.8,
+  // 7.5 -> 8.3 %), clipped Chinese 78.1 -> 85.2 %, English 75.0 -> 77.5 %, no more chatter or
+  // remarks. Otherwise a high voice's, warped.
   if (!result.accepted && secondLook_) {
+    const auto& audio = utterance.audio;
     if (narrowband)
-      secondLook(decoder_->decodeWidened(utterance.audio));
-    else if (medianPitch(utterance.audio) >= kHighVoicePitch)
-      secondLook(decoder_->decodeWarped(utterance.audio, kSecondLookWarp));
+      secondLook(decoder_->decodeMapped(audio, kNarrowbandMap), 0);
+    else if (soundsNarrowband(audio))
+      secondLook(decoder_->decodeMapped(audio, kNarrowbandMap), kSureOfMappedLook);
+    else if (soundsClipped(audio))
+      secondLook(decoder_->decodeMapped(audio, kClippedMap), kSureOfMappedLook);
+    else if (medianPitch(audio) >= kHighVoicePitch)
+      secondLook(decoder_->decodeWarped(audio, kSecondLookWarp), 0);
   }
   if (templates_.empty()) return result;
   auto match = closestTemplate(templates_, analyzer_->analyze(utterance.audio));

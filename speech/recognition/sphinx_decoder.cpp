@@ -4,7 +4,6 @@
 #include "speech/pronunciation/phrase_reader.h"
 #include "speech/pronunciation/pinyin_phones.h"
 #include "speech/pronunciation/pronouncing_dictionary.h"
-#include "speech/recognition/narrowband_map.h"
 
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
@@ -602,8 +601,8 @@ DecodedUtterance SphinxDecoder::decodeWarped(const std::vector<int16_t>& samples
   return decodeCepstra(cepstra(samples, warp), samples);
 }
 
-DecodedUtterance SphinxDecoder::decodeWidened(const std::vector<int16_t>& samples) {
-  return decodeCepstra(widened(cepstra(samples, settings_.warp)), samples);
+DecodedUtterance SphinxDecoder::decodeMapped(const std::vector<int16_t>& samples, const CepstralMap& map) {
+  return decodeCepstra(mapped(cepstra(samples, settings_.warp), map), samples);
 }
 
 // Both decoders hear the cepstra; the live cepstral mean, which only live speech should move,

@@ -6,6 +6,8 @@
 // scores far worse there, or leaves speech outside the phrase that the grammar files as
 // silence.
 
+#include "speech/recognition/cepstral_map.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -109,10 +111,10 @@ public:
   // The same, heard as by a decoder created at another frequency warp (without the memory of
   // another model); nothing is heard when that front end cannot be made.
   DecodedUtterance decodeWarped(const std::vector<int16_t>& samples, double warp);
-  // The same for narrow-band audio, its cepstra widened (narrowband_map.h) before they are heard.
-  DecodedUtterance decodeWidened(const std::vector<int16_t>& samples);
+  // The same for audio from a poor channel, its cepstra mapped (cepstral_map.h) before they are heard.
+  DecodedUtterance decodeMapped(const std::vector<int16_t>& samples, const CepstralMap& map);
   // A recording's cepstra as the decoders' front end makes them at `warp`, before normalization,
-  // one row of kCepstra per frame; empty when that front end cannot be made.
+  // one row of kFrontEndCepstra per frame; empty when that front end cannot be made.
   std::vector<std::vector<float>> cepstra(const std::vector<int16_t>& samples, double warp);
 
 private:

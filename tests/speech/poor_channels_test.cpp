@@ -2,6 +2,7 @@
 
 #include "tests/speech/poor_channels.h"
 
+#include "speech/audio/clipping.h"
 #include "speech/audio/narrowband.h"
 #include "tests/speech/spoken_audio.h"
 
@@ -90,6 +91,18 @@ TEST(PoorChannels, NarrowBandsAreToldFromWideOnes) {
     EXPECT_EQ(speech::soundsNarrowband(channel.apply(said)), narrow) << channel.name;
   }
   EXPECT_FALSE(speech::soundsNarrowband(Samples(16000, 0)));
+}
+
+// Clipped speech is heard again through a map of its own; speech that kept its peaks, however
+// loud, and the other channels are not clipped.
+TEST(PoorChannels, ClippedSpeechIsToldFromLoudSpeech) {
+  const auto said = padded(speak("show the desktop", kEnglish));
+  for (const auto& channel : poorChannels())
+    EXPECT_EQ(speech::soundsClipped(channel.apply(said)), channel.name.rfind("clipped", 0) == 0) << channel.name;
+  EXPECT_TRUE(speech::soundsClipped(clipped(said, 6, 1.0)));
+  EXPECT_FALSE(speech::soundsClipped(clipped(said, 0, 1.0))); // as loud as it can be, peaks kept
+  EXPECT_FALSE(speech::soundsClipped(said));
+  EXPECT_FALSE(speech::soundsClipped(Samples(16000, 0)));
 }
 
 } // namespace

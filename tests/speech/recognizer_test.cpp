@@ -311,6 +311,35 @@ TEST(Rejection, CommandsThatLostTheirHissOverATelephoneLineAreAccepted) {
     EXPECT_FALSE(overTheLine(remark).accepted) << remark;
 }
 
+// A microphone turned up until every loud vowel clips flattens the spectrum, and through
+// low-bitrate Opus a Chinese phrase loses its hiss: such commands were rejected, or heard as
+// another ("回到上一项" as "下一项"). A phrase still rejected is heard again with its cepstra mapped
+// towards a good microphone's, and taken only when that look is sure. Remarks forced onto a
+// command still are not.
+TEST(Rejection, ChineseCommandsFromAClippingMicrophoneOrThroughOpusAreAccepted) {
+  using testing_support::Samples;
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  const struct {
+    Samples (*channel)(const Samples&);
+    std::vector<std::string> commands;
+  } channels[] = {
+      {[](const Samples& s) { return testing_support::clipped(s); }, {"回到上一项", "保留命令", "打印文档"}},
+      {testing_support::lowBitrateOpus, {"粘贴"}},
+  };
+  for (const auto& [channel, commands] : channels) {
+    auto heard = [&](const std::string& said) {
+      return decoder->recognize(channel(testing_support::padded(speak(said, testing_support::kMandarin))), false);
+    };
+    for (const auto& phrase : commands) {
+      auto result = heard(phrase);
+      EXPECT_EQ(result.phrase, phrase);
+      EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
+    }
+    for (const char* remark : {"今天天气真好", "我们去吃饭吧", "你好"})
+      EXPECT_FALSE(heard(remark).accepted) << remark;
+  }
+}
+
 // Sentences that are no command are forced onto the nearest command by the grammar, but
 // leave most of their words outside it and are rejected.
 TEST(Rejection, ChatterIsNotActedOn) {

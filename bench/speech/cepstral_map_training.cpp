@@ -1,16 +1,20 @@
-// Learns the map of speech/recognition/narrowband_map.cpp: espeak-ng says sentences that are
-// none of the measured sets in five voices that are none of the measured speakers; each
-// rendering is heard as it is and through a telephone line, a GSM call and low-bitrate Opus, and
-// each wideband frame's cepstra are fitted by least squares on the narrow-band frame's and its
-// neighbours'. Prints the fit's error against no map, and the table.
+// Learns a map of speech/recognition/cepstral_map.h: espeak-ng says sentences that are none of
+// the measured sets in five voices that are none of the measured speakers; each rendering is
+// heard as it is and through the poor channels of the map, and each clean frame's cepstra are
+// fitted by least squares on the poor channel's frame and its neighbours'. Prints the fit's
+// error against no map, and the table.
+// "cepstral_map_training narrowband": a telephone line, a GSM call and low-bitrate Opus;
+// "cepstral_map_training clipped": clipped at 12 dB over a quarter of full scale and at 26 dB
+// over nine tenths, either side of the measured 20 dB.
 
-#include "speech/recognition/narrowband_map.h"
+#include "speech/recognition/cepstral_map.h"
 #include "speech/recognition/sphinx_decoder.h"
 #include "tests/speech/poor_channels.h"
 #include "tests/speech/spoken_audio.h"
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -42,7 +46,6 @@ const std::vector<std::string> kSentences = {
 const std::vector<Speaker> kVoices = {
     {"en-us", 150, 40}, {"en+f2", 180, 60}, {"en+m1", 140, 35}, {"en", 170, 55}, {"en+f4", 160, 80}};
 
-constexpr int kInputs = 1 + 3 * kCepstra; // a constant, then the frame, the one before and the one after
 
 // x = A^-1 b by Gaussian elimination with partial pivoting (A is small and well conditioned).
 std::vector<double> solved(std::vector<std::vector<double>> a, std::vector<double> b) {
@@ -70,37 +73,49 @@ std::vector<double> solved(std::vector<std::vector<double>> a, std::vector<doubl
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  using Channel = std::function<testing_support::Samples(const testing_support::Samples&)>;
+  const std::string map = argc > 1 ? argv[1] : "";
+  std::vector<Channel> channels;
+  if (map == "narrowband")
+    channels = {testing_support::telephone, testing_support::gsmCall, testing_support::lowBitrateOpus};
+  else if (map == "clipped")
+    channels = {[](const auto& s) { return testing_support::clipped(s, 12, 0.25); },
+                [](const auto& s) { return testing_support::clipped(s, 26, 0.9); }};
+  else {
+    std::fprintf(stderr, "usage: cepstral_map_training narrowband|clipped\n");
+    return 2;
+  }
   std::string error;
   auto decoder = SphinxDecoder::create({}, &error);
   if (!decoder) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  std::vector<std::vector<double>> xx(kInputs, std::vector<double>(kInputs));
-  std::vector<std::vector<double>> xy(kCepstra, std::vector<double>(kInputs));
-  std::vector<double> yy(kCepstra), unmapped(kCepstra);
+  std::vector<std::vector<double>> xx(kMapInputs, std::vector<double>(kMapInputs));
+  std::vector<std::vector<double>> xy(kFrontEndCepstra, std::vector<double>(kMapInputs));
+  std::vector<double> yy(kFrontEndCepstra), unmapped(kFrontEndCepstra);
   double frames = 0;
   for (const auto& voice : kVoices)
     for (const auto& text : kSentences) {
       const auto clean = testing_support::padded(testing_support::speak(text, voice));
-      const auto wide = decoder->cepstra(clean, 1.0);
-      for (auto line : {testing_support::telephone, testing_support::gsmCall, testing_support::lowBitrateOpus}) {
-        const auto narrow = decoder->cepstra(line(clean), 1.0);
-        const std::size_t n = std::min(wide.size(), narrow.size());
+      const auto good = decoder->cepstra(clean, 1.0);
+      for (const auto& channel : channels) {
+        const auto poor = decoder->cepstra(channel(clean), 1.0);
+        const std::size_t n = std::min(good.size(), poor.size());
         for (std::size_t t = 0; t < n; ++t) {
-          double x[kInputs] = {1};
-          const auto& before = narrow[t ? t - 1 : t];
-          const auto& after = narrow[t + 1 < n ? t + 1 : t];
-          for (int k = 0; k < kCepstra; ++k)
-            x[1 + k] = narrow[t][k], x[1 + kCepstra + k] = before[k], x[1 + 2 * kCepstra + k] = after[k];
-          for (int i = 0; i < kInputs; ++i) {
-            for (int j = 0; j < kInputs; ++j) xx[i][j] += x[i] * x[j];
-            for (int j = 0; j < kCepstra; ++j) xy[j][i] += x[i] * wide[t][j];
+          double x[kMapInputs] = {1};
+          const auto& before = poor[t ? t - 1 : t];
+          const auto& after = poor[t + 1 < n ? t + 1 : t];
+          for (int k = 0; k < kFrontEndCepstra; ++k)
+            x[1 + k] = poor[t][k], x[1 + kFrontEndCepstra + k] = before[k], x[1 + 2 * kFrontEndCepstra + k] = after[k];
+          for (int i = 0; i < kMapInputs; ++i) {
+            for (int j = 0; j < kMapInputs; ++j) xx[i][j] += x[i] * x[j];
+            for (int j = 0; j < kFrontEndCepstra; ++j) xy[j][i] += x[i] * good[t][j];
           }
-          for (int j = 0; j < kCepstra; ++j) {
-            yy[j] += double(wide[t][j]) * wide[t][j];
-            unmapped[j] += std::pow(narrow[t][j] - wide[t][j], 2);
+          for (int j = 0; j < kFrontEndCepstra; ++j) {
+            yy[j] += double(good[t][j]) * good[t][j];
+            unmapped[j] += std::pow(poor[t][j] - good[t][j], 2);
           }
           ++frames;
         }
@@ -108,19 +123,19 @@ int main() {
     }
   std::printf("%.0f frames; rms error per cepstrum, unmapped -> mapped:\n", frames);
   std::vector<std::vector<double>> rows;
-  for (int j = 0; j < kCepstra; ++j) {
+  for (int j = 0; j < kFrontEndCepstra; ++j) {
     rows.push_back(solved(xx, xy[j]));
     double error2 = yy[j]; // |y - Xw|^2 = y.y - 2 w.X'y + w.X'X.w
-    for (int i = 0; i < kInputs; ++i) {
+    for (int i = 0; i < kMapInputs; ++i) {
       error2 -= 2 * rows[j][i] * xy[j][i];
-      for (int k = 0; k < kInputs; ++k) error2 += rows[j][i] * xx[i][k] * rows[j][k];
+      for (int k = 0; k < kMapInputs; ++k) error2 += rows[j][i] * xx[i][k] * rows[j][k];
     }
     std::printf("  c%d %.2f -> %.2f\n", j, std::sqrt(unmapped[j] / frames), std::sqrt(std::max(0.0, error2) / frames));
   }
-  std::printf("\nconstexpr std::array<std::array<float, %d>, %d> kMap = {{\n", kInputs, kCepstra);
+  std::printf("\nconst CepstralMap k%sMap = {{\n", map == "clipped" ? "Clipped" : "Narrowband");
   for (const auto& row : rows) {
     std::printf("    {");
-    for (int i = 0; i < kInputs; ++i) std::printf("%s%.5g", i == 0 ? "" : i % 10 ? ", " : ",\n     ", row[i]);
+    for (int i = 0; i < kMapInputs; ++i) std::printf("%s%.5g", i == 0 ? "" : i % 10 ? ", " : ",\n     ", row[i]);
     std::printf("},\n");
   }
   std::printf("}};\n");
