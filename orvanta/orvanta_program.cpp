@@ -53,6 +53,7 @@ OrvantaProgram::OrvantaProgram(ui::Toolkit& toolkit, SpeechEngines speech, const
   main_.on(MainControl::RecognitionLog, [this] { recognitionLogWindow_.open(); });
   conversation_.setListeningFor([this](std::vector<std::string> questions) { control_.setDecoys(std::move(questions)); });
   speech.recognizer.setDecisionHandler([this](const speech::Recognition& r) { heard(r); });
+  speech.recognizer.setRunnerUpHandler([this](const std::string& runnerUp) { recognitionLog_.setLatestRunnerUp(runnerUp); });
 }
 
 void OrvantaProgram::heard(const speech::Recognition& recognition) {

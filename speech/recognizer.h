@@ -27,6 +27,7 @@ struct Recognition {
 
 using ResultHandler = std::function<void(const std::string& phrase)>;
 using DecisionHandler = std::function<void(const Recognition& recognition)>;
+using RunnerUpHandler = std::function<void(const std::string& runnerUp)>;
 using LoadFailureHandler = std::function<void(const std::string& reason)>;
 using LoadedHandler = std::function<void(const std::vector<std::string>& unpronounceable)>;
 
@@ -56,6 +57,10 @@ public:
   // Called on the user-interface thread once per utterance heard, rejected ones included,
   // before the result handler hears of an accepted one.
   virtual void setDecisionHandler(DecisionHandler handler) = 0;
+  // Called on the user-interface thread with the runner-up of the decision delivered last, when
+  // that came without one and there is one: after the decision, before the next. (Finding it
+  // takes a second search; live decisions do not wait for it.)
+  virtual void setRunnerUpHandler(RunnerUpHandler handler) = 0;
   // Called on the user-interface thread when the engine fails to load after a start that
   // returned true (the model's files are there but damaged): the recognizer has stopped and
   // hears nothing until it is started again. Never for a start that has been stopped since.

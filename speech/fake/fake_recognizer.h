@@ -47,6 +47,7 @@ public:
   }
   void setResultHandler(ResultHandler h) override { handler = std::move(h); }
   void setDecisionHandler(DecisionHandler h) override { decisionHandler = std::move(h); }
+  void setRunnerUpHandler(RunnerUpHandler h) override { runnerUpHandler = std::move(h); }
   void setLoadFailureHandler(LoadFailureHandler h) override { loadFailureHandler = std::move(h); }
   void setLoadedHandler(LoadedHandler h) override { loadedHandler = std::move(h); }
 
@@ -57,6 +58,10 @@ public:
     if (!listening) return;
     if (decisionHandler) decisionHandler(recognition);
     if (recognition.accepted && handler) handler(recognition.phrase);
+  }
+  // The runner-up of the last decision is found: delivered only while listening.
+  void findRunnerUp(const std::string& runnerUp) {
+    if (listening && runnerUpHandler) runnerUpHandler(runnerUp);
   }
   // The engine of the last start fails to load, as it is reported on the user-interface
   // thread: the recognizer stops. Nothing happens once it has been stopped.
@@ -71,6 +76,7 @@ public:
   }
   ResultHandler handler;
   DecisionHandler decisionHandler;
+  RunnerUpHandler runnerUpHandler;
   LoadFailureHandler loadFailureHandler;
   LoadedHandler loadedHandler;
 

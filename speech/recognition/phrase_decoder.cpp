@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_set>
+#include <utility>
 
 namespace speech {
 namespace {
@@ -226,6 +227,7 @@ std::optional<Recognition> PhraseDecoder::feed(const int16_t* samples, std::size
   auto result = decide(*utterance);
   result.speechEnded = std::chrono::steady_clock::now() -
                        std::chrono::microseconds(utterance->silenceAfter * 1000000 / kRecognizerRate);
+  lastDecided_ = result.runnerUp.empty() ? std::move(*utterance) : DecodedUtterance{};
   return result;
 }
 
@@ -235,7 +237,16 @@ std::optional<Recognition> PhraseDecoder::finish() {
   return decide(*utterance);
 }
 
-void PhraseDecoder::reset() { decoder_->reset(); }
+void PhraseDecoder::reset() {
+  decoder_->reset();
+  lastDecided_ = {};
+}
+
+std::string PhraseDecoder::runnerUpOfLastDecision() {
+  const auto heard = std::exchange(lastDecided_, {});
+  if (heard.words.empty()) return {};
+  return grammar_.phraseOf(decoder_->liveRunnerUp(heard)).value_or("");
+}
 
 // The microphone hears a pause before and after each phrase; a recording cut tight around it
 // gets one of its own, else phrases come out misheard (measured: a confidence of 0.07 cut

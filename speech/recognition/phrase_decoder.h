@@ -53,6 +53,10 @@ public:
   std::optional<Recognition> feed(const int16_t* samples, std::size_t count);
   std::optional<Recognition> finish();
   void reset();
+  // The runner-up of the utterance feed() decided last, when the decision came without one:
+  // the utterance searched again without the phrase heard, which takes as long as hearing it,
+  // so it is asked for once the decision is acted on. Empty when there is none; once.
+  std::string runnerUpOfLastDecision();
 
   // A whole recording as one utterance, heard with a pause before and after it.
   Recognition recognize(const std::vector<int16_t>& recording, bool withRunnerUp);
@@ -80,6 +84,7 @@ private:
   std::unique_ptr<CepstralAnalyzer> analyzer_;
   double threshold_;
   bool secondLook_ = false;
+  DecodedUtterance lastDecided_; // without a runner-up yet; its words are empty when there is none to find
 };
 
 } // namespace speech

@@ -355,7 +355,7 @@ DecodedUtterance SphinxDecoder::endUtterances() {
 // The recording decoded again against every word sequence but the best one. (The engine's
 // n-best list needs a word lattice, and building that took minutes for a list of 1,000 phrases
 // where a second search takes as long as the first.)
-std::string SphinxDecoder::runnerUpOf(const std::vector<int16_t>& samples, const std::string& best) {
+std::string SphinxDecoder::runnerUpOf(const std::string& best, const std::function<void()>& hear) {
   auto isBest = [&](const std::vector<std::string>& chain) { return joined(chain) == best; };
   if (std::all_of(alternatives_.begin(), alternatives_.end(), isBest)) return {};
   const std::string main = "phrases" + std::to_string(grammarSerial_);
@@ -364,16 +364,38 @@ std::string SphinxDecoder::runnerUpOf(const std::vector<int16_t>& samples, const
   fsg_model_free(fsg);
   std::string runnerUp;
   if (set) {
-    restartNoiseFloor();
-    const auto& audio = withNoiseFloor(samples.data(), samples.size());
     ps_start_utt(grammar_);
-    ps_process_raw(grammar_, audio.data(), audio.size(), FALSE, TRUE);
+    hear();
     ps_end_utt(grammar_);
     const char* hyp = ps_get_hyp(grammar_, nullptr);
     if (hyp) runnerUp = hyp;
   }
   ps_set_search(grammar_, main.c_str());
   ps_unset_search(grammar_, "runner-up");
+  return runnerUp;
+}
+
+std::string SphinxDecoder::runnerUpOf(const std::vector<int16_t>& samples, const std::string& best) {
+  return runnerUpOf(best, [&] {
+    restartNoiseFloor();
+    const auto& audio = withNoiseFloor(samples.data(), samples.size());
+    ps_process_raw(grammar_, audio.data(), audio.size(), FALSE, TRUE);
+  });
+}
+
+// Heard through a front end of its own: the grammar decoder's, which the phone loop's mirrors,
+// goes on with live audio as if it had not been used; so does the live cepstral mean.
+std::string SphinxDecoder::liveRunnerUp(const DecodedUtterance& heard) {
+  auto rows = cepstra(heard.audio, settings_.warp);
+  if (rows.empty()) return {};
+  reset();
+  const auto kept = liveMean(grammar_);
+  auto runnerUp = runnerUpOf(heard.words, [&] {
+    std::vector<mfcc_t*> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    ps_process_cep(grammar_, pointers.data(), static_cast<int>(pointers.size()), FALSE, TRUE);
+  });
+  setLiveMean(grammar_, kept);
   return runnerUp;
 }
 

@@ -106,6 +106,9 @@ public:
   // an element that is not finite is ignored.
   void startNormalizationAt(const std::vector<float>& mean);
 
+  // The best other word sequence for an utterance heard live, between utterances; the live
+  // cepstral mean is kept.
+  std::string liveRunnerUp(const DecodedUtterance& heard);
   // A whole recording as one utterance (silence around it is skipped).
   DecodedUtterance decodeWhole(const std::vector<int16_t>& samples, bool withRunnerUp);
   // The same, heard as by a decoder created at another frequency warp (without the memory of
@@ -132,6 +135,8 @@ private:
   void startUtterances();
   DecodedUtterance endUtterances();
   std::string runnerUpOf(const std::vector<int16_t>& samples, const std::string& best);
+  // The best word sequence but `best` of what `hear` gives the grammar decoder.
+  std::string runnerUpOf(const std::string& best, const std::function<void()>& hear);
   bool heardWholePhrase() const;
   bool heardFinishedPhrase() const;
   void trackQuiet(const int16_t* samples, std::size_t count);

@@ -16,6 +16,7 @@ struct SphinxRecognizer::Delivery {
   LoadFailureHandler onLoadFailure;
   LoadedHandler onLoaded;
   DecisionHandler onDecision;
+  RunnerUpHandler onRunnerUp;
   int session = 0;
 };
 
@@ -102,7 +103,7 @@ void SphinxRecognizer::build(RecognizerSettings settings, int language,
     reportLoadFailure(error, session);
     return;
   }
-  std::vector<Recognition> heard;
+  std::vector<std::pair<Recognition, std::string>> heard; // and its runner-up
   std::vector<std::string> unpronounceable;
   {
     std::lock_guard lock(mutex_);
@@ -112,14 +113,17 @@ void SphinxRecognizer::build(RecognizerSettings settings, int language,
     constexpr std::size_t kPiece = 320;
     for (std::size_t at = 0; at < heardMeanwhile_.size(); at += kPiece)
       if (auto r = decoder->feed(heardMeanwhile_.data() + at, std::min(kPiece, heardMeanwhile_.size() - at)))
-        heard.push_back(std::move(*r));
+        heard.emplace_back(std::move(*r), decoder->runnerUpOfLastDecision());
     heardMeanwhile_ = {};
     decoder_ = std::move(decoder);
     language_ = language;
     profile_ = profile;
   }
   reportLoaded(std::move(unpronounceable), session);
-  for (const auto& recognition : heard) deliver(recognition, session);
+  for (const auto& [recognition, runnerUp] : heard) {
+    deliver(recognition, session);
+    deliverRunnerUp(runnerUp, session);
+  }
 }
 
 std::filesystem::file_time_type SphinxRecognizer::profileStamp() const {
@@ -145,7 +149,14 @@ void SphinxRecognizer::onAudio(const int16_t* samples, std::size_t count, int se
       heardMeanwhile_.insert(heardMeanwhile_.end(), samples, samples + count);
     }
   }
-  if (recognition) deliver(*recognition, session);
+  if (!recognition) return;
+  deliver(*recognition, session);
+  std::string runnerUp;
+  {
+    std::lock_guard lock(mutex_);
+    if (decoder_) runnerUp = decoder_->runnerUpOfLastDecision();
+  }
+  deliverRunnerUp(runnerUp, session);
 }
 
 // Runs the task on the user-interface thread unless the session has been stopped meanwhile.
@@ -164,6 +175,13 @@ void SphinxRecognizer::deliver(const Recognition& recognition, int session) {
   postToSession(session, [recognition](Delivery& delivery) {
     if (delivery.onDecision) delivery.onDecision(recognition);
     if (recognition.accepted && delivery.onResult) delivery.onResult(recognition.phrase);
+  });
+}
+
+void SphinxRecognizer::deliverRunnerUp(const std::string& runnerUp, int session) {
+  if (runnerUp.empty()) return;
+  postToSession(session, [runnerUp](Delivery& delivery) {
+    if (delivery.onRunnerUp) delivery.onRunnerUp(runnerUp);
   });
 }
 
@@ -238,6 +256,8 @@ void SphinxRecognizer::setLoadedHandler(LoadedHandler handler) { delivery_->onLo
 void SphinxRecognizer::setDecisionHandler(DecisionHandler handler) {
   delivery_->onDecision = std::move(handler);
 }
+
+void SphinxRecognizer::setRunnerUpHandler(RunnerUpHandler handler) { delivery_->onRunnerUp = std::move(handler); }
 
 void SphinxRecognizer::setRejectionThreshold(double threshold) {
   std::lock_guard lock(mutex_);

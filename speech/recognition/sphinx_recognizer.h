@@ -36,6 +36,7 @@ public:
   // Phrases whose confidence is below the threshold (0..1) are not reported.
   void setRejectionThreshold(double threshold);
   void setDecisionHandler(DecisionHandler handler) override;
+  void setRunnerUpHandler(RunnerUpHandler handler) override;
   // Why the last start failed.
   std::string lastError() const;
 
@@ -62,6 +63,7 @@ private:
   void onAudio(const int16_t* samples, std::size_t count, int session);
   void postToSession(int session, std::function<void(Delivery&)> task);
   void deliver(const Recognition& recognition, int session);
+  void deliverRunnerUp(const std::string& runnerUp, int session);
   void reportLoadFailure(const std::string& reason, int session);
   void reportLoaded(std::vector<std::string> unpronounceable, int session);
   void closeSource();

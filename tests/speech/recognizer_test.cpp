@@ -565,6 +565,35 @@ TEST(Recognizer, ResultsArriveOnThePostedThreadOncePerPhrase) {
   EXPECT_FALSE(recognizer.isListening());
 }
 
+// The runner-up takes a second search of the utterance: it follows its decision, which did not
+// wait for it, and the next utterance is heard as well as if it had not been searched for.
+TEST(Recognizer, EachDecisionIsFollowedByItsRunnerUp) {
+  UiQueue ui;
+  auto card = recording(kTestData / "cards" / "001.wav");
+  auto five = recording(kTestData / "cards" / "004.wav");
+  SphinxRecognizer recognizer(ui.poster(), saying({card, five}));
+  const std::vector<std::string> phrases = {"ten of clubs", "five five", "seven of hearts"};
+  std::vector<std::string> decisions, runnerUps;
+  recognizer.setDecisionHandler([&](const Recognition& r) {
+    EXPECT_EQ(runnerUps.size(), decisions.size()) << "a runner-up before the next decision";
+    EXPECT_EQ(r.runnerUp, "") << "not waited for";
+    EXPECT_TRUE(r.accepted) << r.phrase << ": " << r.confidence;
+    decisions.push_back(r.phrase);
+  });
+  recognizer.setRunnerUpHandler([&](const std::string& runnerUp) { runnerUps.push_back(runnerUp); });
+  recognizer.setPhraseList(phrases);
+  ASSERT_TRUE(recognizer.start(kEnglish));
+  ui.runUntil([&] { return runnerUps.size() >= 2; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ui.runAll();
+  EXPECT_EQ(decisions, (std::vector<std::string>{"ten of clubs", "five five"}));
+  ASSERT_EQ(runnerUps.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NE(runnerUps[i], decisions[i]);
+    EXPECT_NE(std::find(phrases.begin(), phrases.end(), runnerUps[i]), phrases.end()) << runnerUps[i];
+  }
+}
+
 TEST(Recognizer, SilenceAfterAStartIsNoUtterance) {
   UiQueue ui;
   auto silence = std::vector<int16_t>(2 * 16000, 0); // a quiet line, as a monitor source gives

@@ -13,6 +13,12 @@ void RecognitionLog::add(HeardUtterance heard) {
   if (changed_) changed_();
 }
 
+void RecognitionLog::setLatestRunnerUp(const std::string& runnerUp) {
+  if (entries_.empty()) return;
+  entries_.back().recognition.runnerUp = runnerUp;
+  if (changed_) changed_();
+}
+
 void RecognitionLog::clear() {
   entries_.clear();
   if (changed_) changed_();

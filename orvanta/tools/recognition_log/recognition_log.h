@@ -27,6 +27,8 @@ public:
   static constexpr std::size_t kKept = 1000;
 
   void add(HeardUtterance heard);
+  // The runner-up of the latest entry, found after it was added.
+  void setLatestRunnerUp(const std::string& runnerUp);
   const std::deque<HeardUtterance>& entries() const { return entries_; }
   void clear();
   // Called after every change.

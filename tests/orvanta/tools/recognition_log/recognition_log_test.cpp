@@ -61,6 +61,24 @@ TEST_F(RecognitionLogTest, ListsEveryUtteranceWithWhatWasDoneWhileTheMainLogKeep
   EXPECT_EQ(toolkit.findWindow("recognition log window"), &logWindow()) << "one window";
 }
 
+// A live decision comes before its runner-up, which joins the decision's row when it is found.
+TEST_F(RecognitionLogTest, TheRunnerUpFoundAfterADecisionJoinsItsRow) {
+  start();
+  startControl();
+  openLog();
+  recognizer.hear({.phrase = "复制", .confidence = 0.97, .accepted = true});
+  EXPECT_EQ(rows().at(0)[3], "");
+  recognizer.findRunnerUp("剪切");
+  recognizer.hear({.phrase = "粘贴", .confidence = 0.95, .accepted = true});
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_EQ(rows()[0][3], "剪切");
+  EXPECT_EQ(rows()[1][3], "");
+
+  logWindow().get("清空按钮").raise(ui::Event::Clicked);
+  recognizer.findRunnerUp("复制"); // of a decision no longer listed
+  EXPECT_TRUE(rows().empty());
+}
+
 TEST_F(RecognitionLogTest, TellsWhatAPhraseWouldRunWithoutRunningIt) {
   start({{0, "打开我的文档", "/home/user/我的文档"}});
   startControl();
