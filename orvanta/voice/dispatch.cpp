@@ -1,6 +1,7 @@
 #include "orvanta/voice/dispatch.h"
 
 #include "orvanta/commands/command_description.h"
+#include "orvanta/voice/retired_phrases.h"
 
 namespace orvanta {
 
@@ -46,6 +47,9 @@ std::string Dispatch::act(const std::string& text, bool run) {
     return "专录数字中，不执行";
   }
   if (view_.mode() == Mode::Typing) return actWhileTyping(text, run);
+  if (auto retired = retiredPhrase(text, phrases_.phrases()))
+    return retired->ordinal <= phrases_.size() ? "旧说法，不执行：请说“" + phrases_.element(retired->ordinal) + "”"
+                                               : "旧说法，不执行";
   return runCommands(text, run);
 }
 

@@ -1,6 +1,7 @@
 #include "orvanta/voice/voice_control.h"
 
 #include "orvanta/settings/program_identity.h"
+#include "orvanta/voice/retired_phrases.h"
 
 #include <algorithm>
 #include <utility>
@@ -93,11 +94,14 @@ bool VoiceControl::isDecoy(const std::string& phrase) const {
   return std::find(decoys_.begin(), decoys_.end(), phrase) != decoys_.end();
 }
 
-// A decoy that is also a command phrase is listened for once.
+// A retired phrase or a decoy that is also a command phrase is listened for once.
 std::vector<std::string> VoiceControl::heardPhrases() const {
   std::vector<std::string> heard = phrases_.phrases();
-  for (const auto& decoy : decoys_)
-    if (std::find(heard.begin(), heard.end(), decoy) == heard.end()) heard.push_back(decoy);
+  auto listen = [&heard](std::string_view phrase) {
+    if (std::find(heard.begin(), heard.end(), phrase) == heard.end()) heard.emplace_back(phrase);
+  };
+  for (const auto& retired : kRetiredPhrases) listen(retired.said);
+  for (const auto& decoy : decoys_) listen(decoy);
   return heard;
 }
 

@@ -65,7 +65,7 @@ private:
     Shown before;
   };
 
-  // What the recognizer listens for: the command phrases and the decoys.
+  // What the recognizer listens for: the command phrases, the retired ones and the decoys.
   std::vector<std::string> heardPhrases() const;
   void show(Row row);
   Shown shown() const;

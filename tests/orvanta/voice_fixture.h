@@ -47,6 +47,12 @@ protected:
   void say(const std::string& phrase) { recognizer.say(phrase); }
   // The phrase of the shipped library at this ordinal.
   std::string phrase(int k) { return program->state().phrases.element(k); }
+  // What voice control listens for: the library's phrases and "全选", which Ctrl+A was once said by.
+  std::vector<std::string> listenedFor() {
+    auto heard = program->state().phrases.phrases();
+    heard.push_back("全选");
+    return heard;
+  }
 
   ui::Window& window() { return program->mainWindow().window(); }
   std::string log() { return window().get<ui::EditBox>("编辑框1").text(); }

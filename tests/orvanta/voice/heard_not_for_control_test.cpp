@@ -32,7 +32,6 @@ protected:
     recognizer.hear({.phrase = phrase, .confidence = 0.9, .accepted = true, .speechEnded = ended});
   }
   std::string lastDone() { return program->recognitionLog().entries().back().done; }
-  const std::vector<std::string>& commands() { return program->state().phrases.phrases(); }
   std::vector<std::vector<int>>& keys() { return fakes.input.keyPresses; }
 };
 
@@ -42,10 +41,10 @@ TEST_F(NotForControlTest, TheConversationsQuestionsAreDecoysWhileItListens) {
   startWithTable();
   startControl();
   ui::Window& w = conversation();
-  EXPECT_EQ(recognizer.phrases, commands()) << "the window alone does not listen";
+  EXPECT_EQ(recognizer.phrases, listenedFor()) << "the window alone does not listen";
 
   w.get("按钮2").click();
-  std::vector<std::string> withDecoys = commands();
+  std::vector<std::string> withDecoys = listenedFor();
   withDecoys.push_back("你是谁"); // 复制 is listened for already
   EXPECT_EQ(recognizer.phrases, withDecoys);
   synth.stop();
@@ -61,7 +60,7 @@ TEST_F(NotForControlTest, TheConversationsQuestionsAreDecoysWhileItListens) {
   EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"/usr/bin/x-terminal-emulator"}) << "commands still run";
 
   w.get("按钮3").click();
-  EXPECT_EQ(recognizer.phrases, commands()) << "the decoys go when the conversation ends";
+  EXPECT_EQ(recognizer.phrases, listenedFor()) << "the decoys go when the conversation ends";
   say("复制");
   EXPECT_EQ(keys(), (std::vector<std::vector<int>>{{17, 67}}));
 
@@ -71,7 +70,7 @@ TEST_F(NotForControlTest, TheConversationsQuestionsAreDecoysWhileItListens) {
   startControl();
   EXPECT_EQ(recognizer.phrases, withDecoys);
   toolkit.pressCloseBox(w);
-  EXPECT_EQ(recognizer.phrases, commands());
+  EXPECT_EQ(recognizer.phrases, listenedFor());
 }
 
 TEST_F(NotForControlTest, WhatIsHeardWhileTheProgramSpeaksIsNotActedOn) {
@@ -112,4 +111,24 @@ TEST_F(NotForControlTest, WhatIsHeardWhileTheProgramSpeaksIsNotActedOn) {
     EXPECT_EQ(lastDone() == orvanta::kOwnSpeechIgnored, !c.acted);
   }
   EXPECT_EQ(log(), "[复制]\r\n[复制]\r\n[复制]\r\n[复制]\r\n[复制]\r\n");
+}
+
+// "全选" was Ctrl+A's phrase until it was found heard as "下一项" (Tab). Listened for, it is not
+// taken for Tab, runs nothing and names what to say; a command of the user's with that phrase runs.
+TEST_F(NotForControlTest, APhraseACommandWasOnceSaidByRunsNothing) {
+  start();
+  startControl();
+  say("全选");
+  EXPECT_TRUE(keys().empty());
+  EXPECT_EQ(log(), "");
+  EXPECT_EQ(lastDone(), "旧说法，不执行：请说“选中全部”");
+  EXPECT_EQ(program->dispatch().whatWouldRun("全选"), "旧说法，不执行：请说“选中全部”");
+}
+
+TEST_F(NotForControlTest, APhraseACommandWasOnceSaidByIsTheUsersCommandWhenItIsOne) {
+  start({{3, "全选", "", 0, 0, 0, 17, 65, -1}});
+  startControl();
+  EXPECT_EQ(recognizer.phrases, program->state().phrases.phrases()) << "listened for once, as the command";
+  say("全选");
+  EXPECT_EQ(keys(), (std::vector<std::vector<int>>{{17, 65}}));
 }

@@ -29,7 +29,7 @@ TEST_F(ControlTest, TheFourStatesShowInMenuStatusAndTray) {
   EXPECT_EQ(tray().icon(), orvanta::MainWindow::activeIcon());
   EXPECT_EQ(tray().tooltip(), "Orvanta V9.0\r\n状态:正在控制");
   EXPECT_EQ(recognizer.language, speech::kChinese);
-  EXPECT_EQ(recognizer.phrases, program->state().phrases.phrases());
+  EXPECT_EQ(recognizer.phrases, listenedFor());
 
   window().menuItem("暂停控制").choose();
   EXPECT_EQ(flags(), (Flags{false, false, true, true}));
@@ -179,5 +179,5 @@ TEST_F(ControlTest, AutoControlStartsWithTheLoadedPhrases) {
   orvanta::SettingsFile(folder.path()).write(orvanta::settings::kAutoControl, true);
   start();
   EXPECT_EQ(statePane(), "状态:正在控制");
-  EXPECT_EQ(recognizer.phrases.size(), 99u);
+  EXPECT_EQ(recognizer.phrases, listenedFor());
 }

@@ -468,8 +468,8 @@ TEST_F(CommandEditorTest, NewCommandsWorkAsSoonAsTheEditorCloses) {
   });
   ASSERT_EQ(listLines().size(), 100u);
   EXPECT_EQ(listLines().back(), "[保存全部]");
-  EXPECT_EQ(recognizer.phrases, program->state().phrases.phrases());
-  EXPECT_EQ(recognizer.phrases.back(), "保存全部");
+  EXPECT_EQ(recognizer.phrases, listenedFor());
+  EXPECT_EQ(recognizer.phrases.at(99), "保存全部");
   say("保存全部");
   EXPECT_EQ(fakes.input.keyPresses.back(), (std::vector<int>{0x11, 0x53}));
   EXPECT_EQ(listLines().size(), 100u) << "saying it does not change the list";
