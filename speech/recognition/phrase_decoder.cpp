@@ -27,6 +27,12 @@ constexpr double kEnglishWordAllowance = -12.5;
 constexpr double kWorstWordWeight = 0.4;
 constexpr double kOutsidePenalty = 2.0;
 constexpr double kScoreScale = 4.0;
+// A word that fits far better than words said right usually do tells no more than one that
+// fits well: through a room's echo the syllables that fit the model worst when said right ("hao"
+// is expected at -66) fitted remarks forced onto them at -15 to -25, and their margins of 50 and
+// more outweighed words that fitted nothing. Chinese remarks accepted through room echo 32.5 ->
+// 28.3 %; no other figure of the spoken sets changed.
+constexpr double kBestMargin = 40.0;
 
 // A high voice's rejected utterance is heard again through a front end that lowers its
 // frequencies by this factor, as for a speaker with a shorter vocal tract than the model's:
@@ -154,7 +160,7 @@ double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance, bool narro
     bool syllable = !syllableOfPinyinWord(word.word).empty();
     double expected = expectedWordFit(word.word, word.pronunciation);
     if (narrowband && !syllable) expected += narrowbandLoss(word.pronunciation);
-    double margin = word.fit - expected - (syllable ? kSyllableAllowance : kEnglishWordAllowance);
+    double margin = std::min(word.fit - expected - (syllable ? kSyllableAllowance : kEnglishWordAllowance), kBestMargin);
     weighted += margin * word.frames;
     frames += word.frames;
     worst = std::min(worst, margin);
