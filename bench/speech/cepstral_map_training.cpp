@@ -101,14 +101,12 @@ int main(int argc, char** argv) {
       const auto clean = testing_support::padded(testing_support::speak(text, voice));
       const auto good = decoder->cepstra(clean, 1.0);
       for (const auto& channel : channels) {
-        const auto poor = decoder->cepstra(channel(clean), 1.0);
+        auto poor = decoder->cepstra(channel(clean), 1.0);
         const std::size_t n = std::min(good.size(), poor.size());
+        poor.resize(n);
         for (std::size_t t = 0; t < n; ++t) {
-          double x[kMapInputs] = {1};
-          const auto& before = poor[t ? t - 1 : t];
-          const auto& after = poor[t + 1 < n ? t + 1 : t];
-          for (int k = 0; k < kFrontEndCepstra; ++k)
-            x[1 + k] = poor[t][k], x[1 + kFrontEndCepstra + k] = before[k], x[1 + 2 * kFrontEndCepstra + k] = after[k];
+          const auto inputs = mapInputs(poor, t);
+          const std::vector<double> x(inputs.begin(), inputs.end());
           for (int i = 0; i < kMapInputs; ++i) {
             for (int j = 0; j < kMapInputs; ++j) xx[i][j] += x[i] * x[j];
             for (int j = 0; j < kFrontEndCepstra; ++j) xy[j][i] += x[i] * good[t][j];

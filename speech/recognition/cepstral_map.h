@@ -11,10 +11,11 @@
 namespace speech {
 
 constexpr int kFrontEndCepstra = 13;
-// Row j gives cepstrum j: a constant, then the weights of the frame's 13 cepstra, of the frame
-// before's and of the frame after's.
+// What a map weighs for a frame: a constant 1, then the frame's 13 cepstra, the frame before's
+// and the frame after's (the frame's own at either end). Row j of a map gives cepstrum j.
 constexpr int kMapInputs = 1 + 3 * kFrontEndCepstra;
 using CepstralMap = std::array<std::array<float, kMapInputs>, kFrontEndCepstra>;
+using MapInputs = std::array<float, kMapInputs>;
 
 // Through a narrow band: a telephone line, a GSM call, low-bitrate Opus (soundsNarrowband).
 extern const CepstralMap kNarrowbandMap;
@@ -22,6 +23,7 @@ extern const CepstralMap kNarrowbandMap;
 extern const CepstralMap kClippedMap;
 
 // One row of kFrontEndCepstra values per 10 ms frame, as the front end makes them.
+MapInputs mapInputs(const std::vector<std::vector<float>>& cepstra, std::size_t frame);
 std::vector<std::vector<float>> mapped(const std::vector<std::vector<float>>& cepstra, const CepstralMap& map);
 
 } // namespace speech
