@@ -3,7 +3,8 @@
 // on, nor any of its non-command speech) in four ways, each is decoded against a grammar of
 // all of them, and the fits of the words decoded right give
 //   Chinese syllable fit = base + mean over its phones of the phone's offset
-// by ridge regression, and the mean English word fit. Each English utterance decoded right is
+// by ridge regression, and the mean English word fit, as an English decoder (every senone
+// scored) and as a Chinese one (the searched senones only) hears it. Each English utterance decoded right is
 // heard again through a telephone line, a GSM call and low-bitrate Opus; where it is decoded
 // right there too, each word's loss of fit gives the narrowband loss of its phones the same
 // way, as offsets from the mean loss. Prints the tables for word_fit.cpp.
@@ -155,14 +156,17 @@ int main() {
   const std::vector<Speaker> english = {{"en-us", 150, 40}, {"en+f2", 185, 65}, {"en+m2", 140, 55},
                                         {"en+f4", 165, 35}};
   std::vector<Sample> chinese, narrowbandLoss;
-  std::vector<double> englishFits;
-  collect(chineseWords(240), kChinese, mandarin, chinese, englishFits, narrowbandLoss);
+  std::vector<double> englishFits, englishFitsAmongSearched;
+  collect(chineseWords(240), kChinese, mandarin, chinese, englishFitsAmongSearched, narrowbandLoss);
   collect(englishWords(), kEnglish, english, chinese, englishFits, narrowbandLoss);
+  collect(englishWords(), kChinese, english, chinese, englishFitsAmongSearched, narrowbandLoss);
   std::vector<double> chineseFits;
   for (const auto& s : chinese) chineseFits.push_back(s.fit);
   double base = mean(chineseFits);
   std::printf("// %zu Chinese syllables and %zu English words decoded right.\n", chinese.size(), englishFits.size());
   std::printf("constexpr double kEnglishWordFit = %.1f;\n", mean(englishFits));
+  std::printf("// %zu English words decoded right by a Chinese decoder.\n", englishFitsAmongSearched.size());
+  std::printf("constexpr double kEnglishWordFitAmongSearched = %.1f;\n", mean(englishFitsAmongSearched));
   std::printf("constexpr double kChineseWordFit = %.1f;\n", base);
   printTable("kPhoneOffsets", phoneOffsets(chinese, base, 2.0));
   std::vector<double> losses;

@@ -23,7 +23,7 @@ namespace {
 // heard outside the phrase. The score adds the mean margin, a share of the worst word's and a
 // penalty per frame of speech outside; confidence is 0.5 where it is 0.
 constexpr double kSyllableAllowance = -16.0;
-constexpr double kEnglishWordAllowance = -12.5;
+constexpr double kEnglishWordAllowance = -16.75;
 constexpr double kWorstWordWeight = 0.4;
 constexpr double kOutsidePenalty = 2.0;
 constexpr double kScoreScale = 4.0;
@@ -110,6 +110,11 @@ std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& s
   if (!settings.profileFolder.empty()) profile = loadSpeakerProfile(settings.profileFolder, &profileProblem);
   DecoderSettings decoderSettings = settings.decoder;
   if (profile) decoderSettings.warp = profile->warp;
+  // English words are judged far better with every senone scored: with the judging constants
+  // at their best for at most 3 % of short remarks taken, 96.7 % of the English commands were
+  // accepted right against 81.7 %. Chinese syllables, said in approximate English phones, are
+  // judged better among the searched senones alone (98.3 % against 96.3 %).
+  decoderSettings.scoreEverySenone = language == kEnglish;
   auto decoder = SphinxDecoder::create(decoderSettings, error);
   if (!decoder) return nullptr;
   if (!settings.profileFolder.empty()) decoder->startNormalizationAt(loadNormalization(settings.profileFolder));
@@ -158,7 +163,7 @@ double PhraseDecoder::confidenceOf(const DecodedUtterance& utterance, bool narro
   double worst = std::numeric_limits<double>::infinity();
   for (const auto& word : utterance.wordFits) {
     bool syllable = !syllableOfPinyinWord(word.word).empty();
-    double expected = expectedWordFit(word.word, word.pronunciation);
+    double expected = expectedWordFit(word.word, word.pronunciation, decoder_->settings().scoreEverySenone);
     if (narrowband && !syllable) expected += narrowbandLoss(word.pronunciation);
     double margin = std::min(word.fit - expected - (syllable ? kSyllableAllowance : kEnglishWordAllowance), kBestMargin);
     weighted += margin * word.frames;

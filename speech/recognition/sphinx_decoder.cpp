@@ -45,13 +45,14 @@ std::string fixed(double value) {
   return text;
 }
 
-// The front-end settings both decoders share; the front ends must agree so that both see the
+// The settings both decoders share; the front ends must agree so that both see the
 // same frames and the same start and end of speech. The warp is always given, 1 too: the
 // engine keeps the last warp in a global that a front end made without one marks as "none",
 // and one made later with the same warp as before then left it so, unwarped.
 std::vector<std::string> commonArguments(const DecoderSettings& s) {
   return {"-hmm", (s.modelFolder / "en-us").string(), "-vad_postspeech", std::to_string(s.endSilenceFrames),
-          "-warp_type", "inverse_linear", "-warp_params", fixed(s.warp)};
+          "-warp_type", "inverse_linear", "-warp_params", fixed(s.warp),
+          "-compallsen", s.scoreEverySenone ? "yes" : "no"};
 }
 
 cmd_ln_t* parsed(std::vector<std::string> args) {

@@ -38,6 +38,12 @@ struct DecoderSettings {
   // Frames of quiet after which an utterance ends at once when what was heard is a whole phrase
   // that no phrase continues; the decoders are given the rest of endSilenceFrames as quiet.
   int finishedPhraseFrames = 10;
+  // Whether every senone of the model is scored each frame, not only those the search holds.
+  // The engine gives acoustic scores relative to the best senone it scored, so with only the
+  // searched ones a word's fit depends on what else the grammar holds, and where no phrase
+  // fits the speech the grammar's best looks good enough. Scoring all of them makes the fit a
+  // plain comparison with the phone loop, at some CPU cost.
+  bool scoreEverySenone = false;
 };
 
 // How one word of the phrase heard fits: grammar minus phone loop acoustic score per frame

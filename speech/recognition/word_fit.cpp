@@ -10,8 +10,11 @@
 namespace speech {
 namespace {
 
-// From bench/speech/word_fit_training: 1142 Chinese syllables and 255 English words decoded right.
-constexpr double kEnglishWordFit = -20.6;
+// From bench/speech/word_fit_training: 1142 Chinese syllables and 260 English words decoded right,
+// the English words heard with every senone scored, and by a Chinese decoder, which scores the
+// searched senones only.
+constexpr double kEnglishWordFit = -9.3;
+constexpr double kEnglishWordFitAmongSearched = -20.4;
 constexpr double kChineseWordFit = -25.3;
 constexpr std::array<std::pair<std::string_view, double>, 35> kPhoneOffsets = {{
     {"AA", 6.3}, {"AE", -12.7}, {"AH", -22.7}, {"AO", -4.2}, {"AW", -68.2}, {"AY", -7.6},
@@ -22,14 +25,14 @@ constexpr std::array<std::pair<std::string_view, double>, 35> kPhoneOffsets = {{
     {"UW", -15.0}, {"W", 24.2}, {"Y", 19.9}, {"Z", -16.2}, {"ZH", -30.3},
 }};
 
-// 558 English words decoded right through a narrow band as well, 4.4 worse on average.
+// 563 English words decoded right through a narrow band as well, 3.3 worse on average, heard with every senone scored.
 constexpr std::array<std::pair<std::string_view, double>, 35> kNarrowbandPhoneLoss = {{
-    {"AA", -2.0}, {"AE", 17.6}, {"AH", 6.5}, {"AO", -5.0}, {"AW", -4.1}, {"AY", 12.8},
-    {"B", 16.0}, {"CH", -23.4}, {"D", 1.0}, {"EH", -1.1}, {"ER", 13.5}, {"EY", -3.8},
-    {"F", 10.8}, {"G", 3.1}, {"HH", 44.7}, {"IH", -7.4}, {"IY", 2.5}, {"JH", 0.5},
-    {"K", -8.6}, {"L", 4.5}, {"M", 11.8}, {"N", 6.2}, {"NG", 14.7}, {"OW", 14.1},
-    {"P", -11.6}, {"R", 1.5}, {"S", -44.3}, {"SH", -31.2}, {"T", -10.1}, {"UH", -14.8},
-    {"UW", -11.5}, {"V", -2.3}, {"W", 26.0}, {"Y", -9.1}, {"Z", -51.4},
+    {"AA", -0.1}, {"AE", 1.6}, {"AH", -0.6}, {"AO", -1.0}, {"AW", -21.2}, {"AY", 14.2},
+    {"B", 9.4}, {"CH", -9.9}, {"D", 0.0}, {"EH", -1.0}, {"ER", 9.0}, {"EY", -12.2},
+    {"F", 6.9}, {"G", 8.7}, {"HH", 60.1}, {"IH", -16.6}, {"IY", -6.2}, {"JH", -15.5},
+    {"K", 0.3}, {"L", 6.7}, {"M", 5.8}, {"N", 11.6}, {"NG", 10.5}, {"OW", 2.1},
+    {"P", -6.7}, {"R", 9.2}, {"S", -37.6}, {"SH", -17.3}, {"T", -6.7}, {"UH", -11.1},
+    {"UW", -10.2}, {"V", 8.0}, {"W", 11.4}, {"Y", 10.3}, {"Z", -39.6},
 }};
 
 // A pronunciation's mean over its phones of their values in the table (0 for a phone not in it).
@@ -46,8 +49,8 @@ double meanOverPhones(const std::array<std::pair<std::string_view, double>, N>& 
 
 } // namespace
 
-double expectedWordFit(std::string_view word, std::string_view pronunciation) {
-  if (syllableOfPinyinWord(word).empty()) return kEnglishWordFit;
+double expectedWordFit(std::string_view word, std::string_view pronunciation, bool everySenoneScored) {
+  if (syllableOfPinyinWord(word).empty()) return everySenoneScored ? kEnglishWordFit : kEnglishWordFitAmongSearched;
   return kChineseWordFit + meanOverPhones(kPhoneOffsets, pronunciation);
 }
 

@@ -12,8 +12,10 @@
 
 namespace speech {
 
-// `word` as the dictionary has it ("py_ru", "open"), `pronunciation` its phones ("R UW").
-double expectedWordFit(std::string_view word, std::string_view pronunciation);
+// `word` as the dictionary has it ("py_ru", "open"), `pronunciation` its phones ("R UW");
+// `everySenoneScored` as the decoder that heard it scores (DecoderSettings::scoreEverySenone),
+// which for English words moves the fit said right from about -21 to about -9.
+double expectedWordFit(std::string_view word, std::string_view pronunciation, bool everySenoneScored);
 
 // How much more than the average English word one said right loses of its fit when the audio
 // came through a narrow band (soundsNarrowband): words with fricatives and bursts lose most

@@ -13,11 +13,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace speech {
@@ -222,6 +224,46 @@ TEST(SpokenCommands, AWarpHoldsWhateverWasMadeBefore) {
   EXPECT_EQ(firstFits(1.3), warped);
 }
 
+// The engine scores senones relative to the best one it scored; scoring only those the search
+// holds made a word's fit depend on what else the grammar held, and hid how badly speech that
+// is no phrase fits the nearest one.
+TEST(SpokenCommands, AWordFitsAsWellWhateverElseTheGrammarHolds) {
+  const auto audio = testing_support::padded(speak("volume down", testing_support::kEnglish));
+  std::vector<std::vector<std::string>> everyCommand;
+  std::vector<std::string> words;
+  for (const auto& phrase : testing_support::englishCommands()) {
+    std::istringstream split(phrase);
+    everyCommand.emplace_back();
+    for (std::string word; split >> word;) {
+      everyCommand.back().push_back(word);
+      if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+  }
+  auto fitsAmong = [&](bool everySenone, const std::vector<std::vector<std::string>>& phrases) {
+    DecoderSettings settings;
+    settings.scoreEverySenone = everySenone;
+    std::string error;
+    auto decoder = SphinxDecoder::create(settings, &error);
+    EXPECT_TRUE(decoder) << error;
+    std::vector<double> fits;
+    if (!decoder) return fits;
+    decoder->setGrammar(phrases, words);
+    const auto heard = decoder->decodeWhole(audio, false);
+    EXPECT_EQ(heard.words, "volume down");
+    for (const auto& word : heard.wordFits) fits.push_back(word.fit);
+    return fits;
+  };
+  const std::vector<std::vector<std::string>> twoPhrases = {{"volume", "down"}, {"volume", "up"}};
+  const auto alone = fitsAmong(true, twoPhrases), among = fitsAmong(true, everyCommand);
+  ASSERT_EQ(alone.size(), 2u);
+  ASSERT_EQ(among.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(alone[i], among[i], 0.5) << "word " << i;
+  const auto searchedAlone = fitsAmong(false, twoPhrases), searchedAmong = fitsAmong(false, everyCommand);
+  ASSERT_EQ(searchedAlone.size(), 2u);
+  ASSERT_EQ(searchedAmong.size(), 2u);
+  EXPECT_GT(std::abs(searchedAlone[0] - searchedAmong[0]) + std::abs(searchedAlone[1] - searchedAmong[1]), 2.0);
+}
+
 // Heard again through a front end of its own, an utterance heard live fits as it did live: each
 // decoder normalizes the cepstra it is given where they lie, so each must be given its own.
 TEST(LiveDecoding, AnUtteranceHeardAgainFitsAsItDidLive) {
@@ -347,6 +389,18 @@ TEST(Rejection, ChatterIsNotActedOn) {
   EXPECT_LE(acceptedOf(*english, testing_support::englishChatter(), testing_support::kEnglish), 1);
   auto chinese = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
   EXPECT_LE(acceptedOf(*chinese, testing_support::chineseChatter(), testing_support::kMandarin), 1);
+}
+
+// Remarks that begin like a command ("close the ...", "open the ...") were forced onto it and
+// taken at 0.98 and 0.99.
+TEST(Rejection, EnglishRemarksThatBeginLikeACommandAreNotActedOn) {
+  auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
+  for (const auto& speaker : {testing_support::kEnglish, Speaker{"en+f3", 200, 70}, Speaker{"en+m3", 130, 30}})
+    for (const char* remark : {"open the door please", "close the door", "close your eyes", "open the fridge"}) {
+      auto result = decoder->recognize(testing_support::padded(speak(remark, speaker)), false);
+      EXPECT_FALSE(result.accepted) << remark << " (" << speaker.voice << ") taken for " << result.phrase << " at "
+                                    << result.confidence;
+    }
 }
 
 // Syllables such as "ru" and "hao" fit the English model far worse than "da" or "kai" even
