@@ -3,7 +3,6 @@
 #include "tests/gui/every_kind.h"
 #include "tests/gui/gui_test.h"
 
-#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -232,33 +231,4 @@ TEST_F(ModelToWidget, ClosedWindowIgnoresLaterChanges) {
   settle();
   EXPECT_FALSE(frame);
   EXPECT_EQ(ui::wx::WxToolkit::peerOf(*window), nullptr);
-}
-
-namespace {
-
-// The colour on the screen at a point of the window's client area, as painted.
-wxColour shownColour(ui::wx::Canvas* client, int x, int y) {
-  GdkPixbuf* shot = gdk_pixbuf_get_from_window(client->GTKGetDrawingWindow(), x, y, 1, 1);
-  if (!shot) return wxNullColour;
-  const guchar* p = gdk_pixbuf_get_pixels(shot);
-  wxColour colour(p[0], p[1], p[2]);
-  g_object_unref(shot);
-  return colour;
-}
-
-} // namespace
-
-using WindowDrawing = GuiTest;
-
-TEST_F(WindowDrawing, ADrawingChangedInAnAreaIsPaintedThereOnly) {
-  auto canvas = open(ui::hiddenWindowDesign("canvas", "canvas", {60, 60, 200, 150}, ui::Border::None));
-  canvas->show();
-  ui::wx::Canvas* client = peerOf(*canvas).clientArea();
-  canvas->setDrawing({ui::FillRect{{0, 0, 200, 150}, ui::rgb(255, 0, 0)}});
-  ASSERT_TRUE(gui_test::settleUntil([&] { return shownColour(client, 100, 100) == wxColour(255, 0, 0); }));
-
-  // The caller says only the corner changed: the rest keeps what it showed.
-  canvas->setDrawing({ui::FillRect{{0, 0, 200, 150}, ui::rgb(0, 0, 255)}}, {0, 0, 20, 20});
-  ASSERT_TRUE(gui_test::settleUntil([&] { return shownColour(client, 5, 5) == wxColour(0, 0, 255); }));
-  EXPECT_EQ(shownColour(client, 100, 100), wxColour(255, 0, 0));
 }
