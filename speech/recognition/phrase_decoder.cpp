@@ -21,10 +21,14 @@ namespace {
 // phrase, forced onto the nearest one, falls 20 to 40 short on average; often one word fits
 // far worse than the rest ("close the door" heard as "close the window"), or whole words are
 // heard outside the phrase. The score adds the mean margin, a share of the worst word's and a
-// penalty per frame of speech outside; confidence is 0.5 where it is 0.
-constexpr double kSyllableAllowance = -16.0;
-constexpr double kEnglishWordAllowance = -16.75;
-constexpr double kWorstWordWeight = 0.4;
+// penalty per frame of speech outside; confidence is 0.5 where it is 0. The allowances and the
+// worst word's share are the best found (over every combination, on the clean command sets)
+// that take at most 3 % of short remarks: Chinese 98.3 % of commands accepted right with 2.5 %
+// of remarks taken, English 96.7 % with 2.5 %. (An allowance of -16 for syllables and a share
+// of 0.4 took 99.3 % of the Chinese commands and 5.0 % of the remarks.)
+constexpr double kSyllableAllowance = -12.0;
+constexpr double kEnglishWordAllowance = -15.75;
+constexpr double kWorstWordWeight = 0.2;
 constexpr double kOutsidePenalty = 2.0;
 constexpr double kScoreScale = 4.0;
 // A word that fits far better than words said right usually do tells no more than one that
@@ -44,8 +48,10 @@ constexpr double kHighVoicePitch = 180.0; // Hz
 constexpr double kSecondLookWarp = 1.30;
 
 // A look at mapped cepstra that was not judged with its channel's own losses is taken at this
-// confidence or more.
-constexpr double kSureOfMappedLook = 0.97;
+// confidence or more. (It was 0.97 with the laxer allowance above; at 0.97 with this one,
+// Chinese through Opus was accepted right 94.9 % of the time, clipped 79.1 %, against 96.6 and
+// 81.8 % at 0.90, for one short remark less in 120 through each.)
+constexpr double kSureOfMappedLook = 0.90;
 
 // A voice template overrules the decoder when it is this close, and every other phrase's
 // templates are at least kTemplateMargin times as far.

@@ -363,14 +363,16 @@ TEST(Rejection, ChineseCommandsFromAClippingMicrophoneOrThroughOpusAreAccepted) 
   auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
   const struct {
     Samples (*channel)(const Samples&);
+    Speaker speaker;
     std::vector<std::string> commands;
   } channels[] = {
-      {[](const Samples& s) { return testing_support::clipped(s); }, {"回到上一项", "保留命令", "打印文档"}},
-      {testing_support::lowBitrateOpus, {"粘贴"}},
+      {[](const Samples& s) { return testing_support::clipped(s); }, testing_support::kMandarin,
+       {"回到上一项", "保留命令", "打印文档"}},
+      {testing_support::lowBitrateOpus, {"cmn-latn-pinyin", 200, 30}, {"复制", "剪切"}},
   };
-  for (const auto& [channel, commands] : channels) {
+  for (const auto& [channel, speaker, commands] : channels) {
     auto heard = [&](const std::string& said) {
-      return decoder->recognize(channel(testing_support::padded(speak(said, testing_support::kMandarin))), false);
+      return decoder->recognize(channel(testing_support::padded(speak(said, speaker))), false);
     };
     for (const auto& phrase : commands) {
       auto result = heard(phrase);
@@ -378,7 +380,9 @@ TEST(Rejection, ChineseCommandsFromAClippingMicrophoneOrThroughOpusAreAccepted) 
       EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
     }
     for (const char* remark : {"今天天气真好", "我们去吃饭吧", "你好"})
-      EXPECT_FALSE(heard(remark).accepted) << remark;
+      EXPECT_FALSE(decoder->recognize(channel(testing_support::padded(speak(remark, testing_support::kMandarin))), false)
+                       .accepted)
+          << remark;
   }
 }
 
@@ -401,6 +405,24 @@ TEST(Rejection, EnglishRemarksThatBeginLikeACommandAreNotActedOn) {
       EXPECT_FALSE(result.accepted) << remark << " (" << speaker.voice << ") taken for " << result.phrase << " at "
                                     << result.confidence;
     }
+}
+
+// Everyday short remarks are forced onto the nearest command of the shipped library; at most
+// one in forty may be acted on (six of the 120 were, with syllables allowed to fit 16 below
+// their usual fit rather than 12).
+TEST(Rejection, ShortChineseRemarksAreSeldomActedOn) {
+  std::string taken;
+  int accepted = 0;
+  for (const auto& speaker : {testing_support::kMandarin, Speaker{"cmn-latn-pinyin", 200, 30}, Speaker{"cmn-latn-pinyin", 130, 70}}) {
+    auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+    for (const auto& remark : testing_support::chineseShortTalk()) {
+      auto result = decoder->recognize(testing_support::padded(speak(remark, speaker)), false);
+      if (!result.accepted) continue;
+      ++accepted;
+      taken += " " + remark + " (" + std::to_string(speaker.rate) + " wpm) as " + result.phrase + ";";
+    }
+  }
+  EXPECT_LE(accepted, 3) << taken;
 }
 
 // Syllables such as "ru" and "hao" fit the English model far worse than "da" or "kai" even
