@@ -25,7 +25,8 @@ constexpr std::array<std::pair<std::string_view, double>, 35> kPhoneOffsets = {{
     {"UW", -15.0}, {"W", 24.2}, {"Y", 19.9}, {"Z", -16.2}, {"ZH", -30.3},
 }};
 
-// 563 English words decoded right through a narrow band as well, 3.3 worse on average, heard with every senone scored.
+// 563 English words decoded right through a narrow band as well, 3.3 worse on average, heard
+// with every senone scored.
 constexpr std::array<std::pair<std::string_view, double>, 35> kNarrowbandPhoneLoss = {{
     {"AA", -0.1}, {"AE", 1.6}, {"AH", -0.6}, {"AO", -1.0}, {"AW", -21.2}, {"AY", 14.2},
     {"B", 9.4}, {"CH", -9.9}, {"D", 0.0}, {"EH", -1.0}, {"ER", 9.0}, {"EY", -12.2},
