@@ -371,18 +371,16 @@ TEST(Rejection, ChineseCommandsFromAClippingMicrophoneOrThroughOpusAreAccepted) 
       {testing_support::lowBitrateOpus, {"cmn-latn-pinyin", 200, 30}, {"复制", "剪切"}},
   };
   for (const auto& [channel, speaker, commands] : channels) {
-    auto heard = [&](const std::string& said) {
-      return decoder->recognize(channel(testing_support::padded(speak(said, speaker))), false);
+    auto heard = [&](const std::string& said, const Speaker& by) {
+      return decoder->recognize(channel(testing_support::padded(speak(said, by))), false);
     };
     for (const auto& phrase : commands) {
-      auto result = heard(phrase);
+      auto result = heard(phrase, speaker);
       EXPECT_EQ(result.phrase, phrase);
       EXPECT_TRUE(result.accepted) << phrase << ": " << result.confidence;
     }
     for (const char* remark : {"今天天气真好", "我们去吃饭吧", "你好"})
-      EXPECT_FALSE(decoder->recognize(channel(testing_support::padded(speak(remark, testing_support::kMandarin))), false)
-                       .accepted)
-          << remark;
+      EXPECT_FALSE(heard(remark, testing_support::kMandarin).accepted) << remark;
   }
 }
 
