@@ -2,6 +2,7 @@
 // that is no command, live audio through a private PulseAudio server, training, bad input.
 
 #include "speech/audio/capture.h"
+#include "speech/pronunciation/phrase_grammar.h"
 #include "speech/recognition/speaker_training.h"
 #include "speech/recognition/sphinx_recognizer.h"
 #include "tests/speech/poor_channels.h"
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 namespace speech {
@@ -74,11 +74,19 @@ SetScore scoreOf(PhraseDecoder& decoder, const std::vector<std::string>& phrases
   return score;
 }
 
-// How many of the texts, which are no phrase of the decoder's list, it would act on.
-int acceptedOf(PhraseDecoder& decoder, const std::vector<std::string>& texts, const Speaker& speaker) {
+// How many of the texts, which are no phrase of the decoder's list, it would act on; what it
+// took them for is added to `taken`, when given.
+int acceptedOf(PhraseDecoder& decoder, const std::vector<std::string>& texts, const Speaker& speaker,
+               std::string* taken = nullptr) {
   int accepted = 0;
-  for (const auto& text : texts)
-    accepted += decoder.recognize(testing_support::padded(speak(text, speaker)), false).accepted;
+  for (const auto& text : texts) {
+    auto result = decoder.recognize(testing_support::padded(speak(text, speaker)), false);
+    if (!result.accepted) continue;
+    ++accepted;
+    if (taken)
+      *taken += " " + text + " (" + speaker.voice + " " + std::to_string(speaker.rate) + " wpm) as " + result.phrase +
+                " at " + std::to_string(result.confidence) + ";";
+  }
   return accepted;
 }
 
@@ -229,17 +237,7 @@ TEST(SpokenCommands, AWarpHoldsWhateverWasMadeBefore) {
 // is no phrase fits the nearest one.
 TEST(SpokenCommands, AWordFitsAsWellWhateverElseTheGrammarHolds) {
   const auto audio = testing_support::padded(speak("volume down", testing_support::kEnglish));
-  std::vector<std::vector<std::string>> everyCommand;
-  std::vector<std::string> words;
-  for (const auto& phrase : testing_support::englishCommands()) {
-    std::istringstream split(phrase);
-    everyCommand.emplace_back();
-    for (std::string word; split >> word;) {
-      everyCommand.back().push_back(word);
-      if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
-    }
-  }
-  auto fitsAmong = [&](bool everySenone, const std::vector<std::vector<std::string>>& phrases) {
+  auto fitsAmong = [&](bool everySenone, const std::vector<std::string>& phrases) {
     DecoderSettings settings;
     settings.scoreEverySenone = everySenone;
     std::string error;
@@ -247,20 +245,18 @@ TEST(SpokenCommands, AWordFitsAsWellWhateverElseTheGrammarHolds) {
     EXPECT_TRUE(decoder) << error;
     std::vector<double> fits;
     if (!decoder) return fits;
-    decoder->setGrammar(phrases, words);
+    const PhraseGrammar grammar(phrases, PhraseReader([&](const std::string& w) { return decoder->knowsWord(w); }, nullptr));
+    decoder->setGrammar(grammar.alternatives(), grammar.words());
     const auto heard = decoder->decodeWhole(audio, false);
     EXPECT_EQ(heard.words, "volume down");
     for (const auto& word : heard.wordFits) fits.push_back(word.fit);
     return fits;
   };
-  const std::vector<std::vector<std::string>> twoPhrases = {{"volume", "down"}, {"volume", "up"}};
-  const auto alone = fitsAmong(true, twoPhrases), among = fitsAmong(true, everyCommand);
-  ASSERT_EQ(alone.size(), 2u);
-  ASSERT_EQ(among.size(), 2u);
+  const std::vector<std::string> twoPhrases = {"volume down", "volume up"};
+  const auto alone = fitsAmong(true, twoPhrases), among = fitsAmong(true, testing_support::englishCommands());
+  const auto searchedAlone = fitsAmong(false, twoPhrases), searchedAmong = fitsAmong(false, testing_support::englishCommands());
+  for (const auto* fits : {&alone, &among, &searchedAlone, &searchedAmong}) ASSERT_EQ(fits->size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(alone[i], among[i], 0.5) << "word " << i;
-  const auto searchedAlone = fitsAmong(false, twoPhrases), searchedAmong = fitsAmong(false, everyCommand);
-  ASSERT_EQ(searchedAlone.size(), 2u);
-  ASSERT_EQ(searchedAmong.size(), 2u);
   EXPECT_GT(std::abs(searchedAlone[0] - searchedAmong[0]) + std::abs(searchedAlone[1] - searchedAmong[1]), 2.0);
 }
 
@@ -397,12 +393,13 @@ TEST(Rejection, ChatterIsNotActedOn) {
 // taken at 0.98 and 0.99.
 TEST(Rejection, EnglishRemarksThatBeginLikeACommandAreNotActedOn) {
   auto decoder = decoderFor(kEnglish, testing_support::englishCommands());
-  for (const auto& speaker : {testing_support::kEnglish, Speaker{"en+f3", 200, 70}, Speaker{"en+m3", 130, 30}})
-    for (const char* remark : {"open the door please", "close the door", "close your eyes", "open the fridge"}) {
-      auto result = decoder->recognize(testing_support::padded(speak(remark, speaker)), false);
-      EXPECT_FALSE(result.accepted) << remark << " (" << speaker.voice << ") taken for " << result.phrase << " at "
-                                    << result.confidence;
-    }
+  for (const auto& speaker : {testing_support::kEnglish, Speaker{"en+f3", 200, 70}, Speaker{"en+m3", 130, 30}}) {
+    std::string taken;
+    EXPECT_EQ(acceptedOf(*decoder, {"open the door please", "close the door", "close your eyes", "open the fridge"},
+                         speaker, &taken),
+              0)
+        << taken;
+  }
 }
 
 // Everyday short remarks are forced onto the nearest command of the shipped library; at most
@@ -413,12 +410,7 @@ TEST(Rejection, ShortChineseRemarksAreSeldomActedOn) {
   int accepted = 0;
   for (const auto& speaker : {testing_support::kMandarin, Speaker{"cmn-latn-pinyin", 200, 30}, Speaker{"cmn-latn-pinyin", 130, 70}}) {
     auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
-    for (const auto& remark : testing_support::chineseShortTalk()) {
-      auto result = decoder->recognize(testing_support::padded(speak(remark, speaker)), false);
-      if (!result.accepted) continue;
-      ++accepted;
-      taken += " " + remark + " (" + std::to_string(speaker.rate) + " wpm) as " + result.phrase + ";";
-    }
+    accepted += acceptedOf(*decoder, testing_support::chineseShortTalk(), speaker, &taken);
   }
   EXPECT_LE(accepted, 3) << taken;
 }
