@@ -1,9 +1,9 @@
 #pragma once
 // Phrases the shipped library once gave a command and gave up because they were heard as
-// another command: "全选" (Ctrl+A, now "选中全部") as "下一项" (Tab). Users who learned them still
-// say them, so voice control listens for them, that none is taken for the command it sounds
-// most like, and runs nothing for them. One that is a command phrase of the user's library is
-// that command's.
+// another command: "全选" (Ctrl+A, now "选中全部") as "下一项" (Tab, now "移到下一项"). Users who
+// learned them still say them, so voice control listens for them, that none is taken for the
+// command it sounds most like, and runs nothing for them. One that is a command phrase of the
+// user's library is that command's.
 
 #include <algorithm>
 #include <optional>

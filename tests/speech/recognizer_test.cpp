@@ -179,6 +179,23 @@ TEST(SpokenCommands, ShippedCommandsOnceHeardAsOthersAreHeardAsSaid) {
   }
 }
 
+// "全选", Ctrl+A's phrase until it was renamed, is still listened for and runs nothing. Said in
+// a high voice it was taken for Tab's "下一项" (here at 0.89 and 0.50; at 0.94 to 1.00 in five of
+// six renderings at 140-200 wpm), so Tab is said "移到下一项" now.
+TEST(SpokenCommands, TheRetiredSelectAllIsNotTakenForAnotherCommand) {
+  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  phrases.push_back("全选");
+  auto decoder = decoderFor(kChinese, phrases);
+  for (const int rate : {140, 175}) {
+    const Speaker high{"cmn-latn-pinyin+f3", rate, 60};
+    decoder->decoder().restartNormalization();
+    decoder->recognize(testing_support::padded(speak(testing_support::chineseChatter()[0], high)), false);
+    auto heard = decoder->recognize(testing_support::padded(speak("全选", high)), false);
+    EXPECT_TRUE(heard.phrase == "全选" || !heard.accepted)
+        << rate << " wpm: " << heard.phrase << " at " << heard.confidence;
+  }
+}
+
 // The e of che and she is no English vowel: heard as one of them alone, 撤销操作 and 回车确认 fitted
 // so badly that they were rejected though decoded right.
 TEST(SpokenCommands, TheMandarinVowelEIsHeard) {
