@@ -168,6 +168,17 @@ void setLiveMean(ps_decoder_t* decoder, const std::vector<float>& value) {
   cmn_live_set(ps_get_feat(decoder)->cmn_struct, value.data());
 }
 
+// The mean of a recording's frames, pauses included, as the live normalization takes it.
+std::vector<float> meanOf(const std::vector<std::vector<float>>& frames) {
+  if (frames.empty()) return {};
+  std::vector<double> sum(frames[0].size(), 0.0);
+  for (const auto& frame : frames)
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += frame[i];
+  std::vector<float> mean;
+  for (double s : sum) mean.push_back(static_cast<float>(s / static_cast<double>(frames.size())));
+  return mean;
+}
+
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
   for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
@@ -485,6 +496,22 @@ void SphinxDecoder::learnNoiseLevel() {
   }
 }
 
+// The first phrase heard after a start without a kept mean is normalized three quarters by its
+// own mean, a quarter by the mean the decoders had. Its own alone depends on which sounds the
+// phrase has: through a quiet microphone, where the model's guess is close, 83.2 % of first
+// phrases were heard right in Chinese against 84.8 % with the guess alone and 84.4 % blended.
+// Loud, where the guess is far off, the blend took 94.8 % against 87.6 % (later phrases 93.6 %),
+// English 92.5 % against 81.2 % (later 92.5 %).
+void SphinxDecoder::normalizeTowards(const std::vector<float>& mean) {
+  constexpr double kOwnShare = 0.75;
+  for (ps_decoder_t* decoder : {grammar_, phones_}) {
+    auto current = liveMean(decoder);
+    if (mean.size() != current.size()) return;
+    for (std::size_t i = 0; i < current.size(); ++i) current[i] += static_cast<float>(kOwnShare * (mean[i] - current[i]));
+    setLiveMean(decoder, current);
+  }
+}
+
 void SphinxDecoder::restartNormalization() {
   reset();
   setLiveMean(grammar_, startingMeans_[0]);
@@ -560,9 +587,10 @@ std::optional<DecodedUtterance> SphinxDecoder::finish() {
   // Live decoding normalizes the features by the cepstral mean of the utterances before; the
   // first one has only the model's guess, and the phone loop hears its quiet edges as
   // consonants ("seven of clubs" left 17 frames of speech outside, 0 once adapted). That one
-  // is decoded again as a whole, normalized by its own mean.
+  // is decoded again as a whole, normalized mostly by its own mean.
   if (!liveMeanAdapted_) {
     liveMeanAdapted_ = true;
+    normalizeTowards(meanOf(cepstra(audio, settings_.warp)));
     startUtterances();
     process(audio.data(), audio.size(), true);
     result = endUtterances();

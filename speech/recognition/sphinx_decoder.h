@@ -147,6 +147,7 @@ private:
   bool heardFinishedPhrase() const;
   void trackQuiet(const int16_t* samples, std::size_t count);
   std::optional<DecodedUtterance> finishEarly();
+  void normalizeTowards(const std::vector<float>& mean);
   void learnNoiseLevel();
 
   DecoderSettings settings_;

@@ -924,38 +924,46 @@ TEST(Recognizer, KeepsTheNormalizationItReachedForTheNextStart) {
 
 // The model's starting guess of the cepstral mean is far from what a microphone gives: the
 // first phrase after a start was misheard far more often than later ones (69 against 78 of
-// the 99 library phrases in this voice), "全选" as "下一项".
+// the 99 library phrases in this voice), "全选" as "下一项". The mean reached is kept for the
+// next start; a new user's first phrase is normalized mostly by its own.
 TEST(SpokenCommands, TheFirstPhraseAfterAStartIsHeardAsWellAsLaterOnes) {
   auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
-  const Speaker fastHigh{"cmn-latn-pinyin+f3", 200, 70};
-  std::vector<std::vector<int16_t>> said;
-  for (std::size_t i = 0; i < phrases.size(); i += 3) said.push_back(testing_support::padded(speak(phrases[i], fastHigh), 0.5, 0.8));
-  auto rightAt = [&](PhraseDecoder& decoder, std::size_t n) {
-    std::optional<Recognition> first;
-    for (std::size_t at = 0; at < said[n].size(); at += 320)
-      if (auto r = decoder.feed(said[n].data() + at, std::min<std::size_t>(320, said[n].size() - at)); r && !first) first = r;
-    if (auto r = decoder.finish(); r && !first) first = r;
-    return first && first->accepted && first->phrase == phrases[n * 3];
-  };
-  testing_support::TempFolder folder;
-  RecognizerSettings settings;
-  settings.profileFolder = folder.path();
-  std::string error;
-  auto listening = PhraseDecoder::create(settings, kChinese, &error);
-  ASSERT_TRUE(listening) << error;
-  listening->setPhrases(phrases);
-  int later = 0;
-  for (std::size_t n = 0; n < said.size(); ++n) later += rightAt(*listening, n);
-  ASSERT_TRUE(saveNormalization(folder.path(), listening->decoder().normalization()));
+  // Every third phrase in the fast high voice, every second in the usual one.
+  for (const auto& [speaker, step] : {std::pair{Speaker{"cmn-latn-pinyin+f3", 200, 70}, 3}, {testing_support::kMandarin, 2}}) {
+    std::vector<std::vector<int16_t>> said;
+    for (std::size_t i = 0; i < phrases.size(); i += step) said.push_back(testing_support::padded(speak(phrases[i], speaker), 0.5, 0.8));
+    auto rightAt = [&](PhraseDecoder& decoder, std::size_t n) {
+      std::optional<Recognition> first;
+      for (std::size_t at = 0; at < said[n].size(); at += 320)
+        if (auto r = decoder.feed(said[n].data() + at, std::min<std::size_t>(320, said[n].size() - at)); r && !first) first = r;
+      if (auto r = decoder.finish(); r && !first) first = r;
+      return first && first->accepted && first->phrase == phrases[n * step];
+    };
+    // Each phrase heard as the first after a start, as `decoder` starts.
+    auto firstPhrasesRight = [&](PhraseDecoder& decoder) {
+      int right = 0;
+      for (std::size_t n = 0; n < said.size(); ++n) {
+        decoder.decoder().restartNormalization();
+        right += rightAt(decoder, n);
+      }
+      return right;
+    };
+    testing_support::TempFolder folder;
+    RecognizerSettings settings;
+    settings.profileFolder = folder.path();
+    std::string error;
+    auto listening = PhraseDecoder::create(settings, kChinese, &error);
+    ASSERT_TRUE(listening) << error;
+    listening->setPhrases(phrases);
+    int later = 0;
+    for (std::size_t n = 0; n < said.size(); ++n) later += rightAt(*listening, n);
+    ASSERT_TRUE(saveNormalization(folder.path(), listening->decoder().normalization()));
+    EXPECT_GE(firstPhrasesRight(*listening), later - 1) << speaker.voice << ", nothing kept, of " << said.size();
 
-  auto restarted = PhraseDecoder::create(settings, kChinese, &error);
-  restarted->setPhrases(phrases);
-  int first = 0;
-  for (std::size_t n = 0; n < said.size(); ++n) {
-    restarted->decoder().restartNormalization(); // as after a start
-    first += rightAt(*restarted, n);
+    auto restarted = PhraseDecoder::create(settings, kChinese, &error);
+    restarted->setPhrases(phrases);
+    EXPECT_GE(firstPhrasesRight(*restarted), later - 1) << speaker.voice << ", the mean kept, of " << said.size();
   }
-  EXPECT_GE(first, later - 1) << "of " << said.size();
 }
 
 TEST(Recognizer, AKeptNormalizationThatIsDamagedIsLeftOut) {
