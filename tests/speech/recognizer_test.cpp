@@ -163,6 +163,14 @@ TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
   EXPECT_GE(noisy.decoded, 0.85) << "with noise" << noisy.misses;
 }
 
+// A Chinese phrase as the decoder hears it once its normalization has settled on the speaker:
+// afresh, after a sentence of theirs, as in a session.
+Recognition heardOnceSettled(PhraseDecoder& decoder, const std::string& phrase, const Speaker& speaker) {
+  decoder.decoder().restartNormalization();
+  decoder.recognize(testing_support::padded(speak(testing_support::chineseChatter()[0], speaker)), false);
+  return decoder.recognize(testing_support::padded(speak(phrase, speaker)), false);
+}
+
 // Shipped commands once heard as others in these voices once the normalization had settled on
 // them (bench/speech/confusion_bench.cpp): the map and find commands as "打开根目录" and "重做",
 // Shift+Tab's "上一项" as "下一项" (Tab). They are worded apart now.
@@ -172,10 +180,7 @@ TEST(SpokenCommands, ShippedCommandsOnceHeardAsOthersAreHeardAsSaid) {
   const Speaker slowHigh{"cmn-latn-pinyin", 130, 70}, slowKlatt{"cmn-latn-pinyin+klatt", 140, 50};
   for (const auto& [ordinal, speaker] : {std::pair{55, slowHigh}, {66, slowHigh}, {92, slowKlatt}}) {
     const std::string& phrase = phrases[static_cast<std::size_t>(ordinal - 1)];
-    decoder->decoder().restartNormalization();
-    decoder->recognize(testing_support::padded(speak(testing_support::chineseChatter()[0], speaker)), false);
-    EXPECT_EQ(decoder->recognize(testing_support::padded(speak(phrase, speaker)), false).phrase, phrase)
-        << speaker.voice << " " << speaker.rate << " wpm";
+    EXPECT_EQ(heardOnceSettled(*decoder, phrase, speaker).phrase, phrase) << speaker.voice << " " << speaker.rate << " wpm";
   }
 }
 
@@ -187,10 +192,7 @@ TEST(SpokenCommands, TheRetiredSelectAllIsNotTakenForAnotherCommand) {
   phrases.push_back("全选");
   auto decoder = decoderFor(kChinese, phrases);
   for (const int rate : {140, 175}) {
-    const Speaker high{"cmn-latn-pinyin+f3", rate, 60};
-    decoder->decoder().restartNormalization();
-    decoder->recognize(testing_support::padded(speak(testing_support::chineseChatter()[0], high)), false);
-    auto heard = decoder->recognize(testing_support::padded(speak("全选", high)), false);
+    auto heard = heardOnceSettled(*decoder, "全选", {"cmn-latn-pinyin+f3", rate, 60});
     EXPECT_TRUE(heard.phrase == "全选" || !heard.accepted)
         << rate << " wpm: " << heard.phrase << " at " << heard.confidence;
   }
