@@ -4,10 +4,10 @@
 // all of them, and the fits of the words decoded right give
 //   Chinese syllable fit = base + mean over its phones of the phone's offset
 // by ridge regression, and the mean English word fit, as an English decoder (every senone
-// scored) and as a Chinese one (the searched senones only) hears it. Each English utterance decoded right is
-// heard again through a telephone line, a GSM call and low-bitrate Opus; where it is decoded
-// right there too, each word's loss of fit gives the narrowband loss of its phones the same
-// way, as offsets from the mean loss. Prints the tables for word_fit.cpp.
+// scored) and as a Chinese one (the searched senones only) hears it. Each English utterance
+// decoded right is heard again through a telephone line, a GSM call and low-bitrate Opus; where
+// it is decoded right there too, each word's loss of fit gives the narrowband loss of its
+// phones the same way, as offsets from the mean loss. Prints the tables for word_fit.cpp.
 
 #include "speech/recognition/phrase_decoder.h"
 #include "speech/pronunciation/phrase_reader.h"
