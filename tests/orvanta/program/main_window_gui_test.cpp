@@ -1,7 +1,9 @@
 // Orvanta's main window on the real toolkit: the start sequence builds the designed window,
-// with its texts, menus and status bar, and the window's own commands reach the screen.
+// with its texts, menus and status bar, the window's own commands reach the screen, and the
+// window of what voice control heard opens from its menu.
 
 #include "tests/orvanta/program/main_window_gui_fixture.h"
+#include "tests/orvanta/program/widget_input.h"
 
 #include "ui/wx/canvas.h"
 
@@ -9,9 +11,12 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 using namespace gui_test;
 using MainWindowGui = testing_support::MainWindowGui;
@@ -127,4 +132,27 @@ TEST_F(MainWindowGui, TheProgramNameIsPaintedOverTheSkin) {
     for (int x = 224; x < 328; ++x)
       differing += withName.GetRed(x, y) != without.GetRed(x, y);
   EXPECT_GT(differing, 100) << "the name shows in the part of the skin the lists leave free";
+}
+
+TEST_F(MainWindowGui, TheRecognitionLogListsARejectedRemarkAndTellsWhatAPhraseWouldRun) {
+  window().menuItem("开始控制").choose();
+  recognizer.hear({.phrase = "复制", .confidence = 0.97, .accepted = true});
+  recognizer.hear({.phrase = "静音", .confidence = 0.12});
+  window().menuItem("识别记录").choose();
+  settle();
+  const ui::Window* log = toolkit->findWindow("recognition log window");
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(frameOf(*log).IsShown());
+
+  auto* rows = widget<wxListCtrl>(*log, "记录列表");
+  ASSERT_EQ(rows->GetItemCount(), 2);
+  EXPECT_EQ(rows->GetItemText(0, 1), wx("复制"));
+  EXPECT_EQ(rows->GetItemText(1, 1), wx("未识别（像“静音”）"));
+  EXPECT_EQ(rows->GetItemText(1, 4), wx("不执行"));
+
+  widget<wxTextCtrl>(*log, "试说编辑框")->SetValue(wx("暂停控制"));
+  press(*widget<wxButton>(*log, "查看按钮"));
+  settle();
+  EXPECT_EQ(widget<wxStaticText>(*log, "结果标签")->GetLabel(), wx("“暂停控制”会：暂停控制"));
+  EXPECT_EQ(widget<wxStatusBar>(window(), "状态条1")->GetStatusText(2), wx("状态:正在控制")) << "only told, not done";
 }
