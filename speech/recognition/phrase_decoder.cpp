@@ -225,7 +225,7 @@ Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
   if (templates_.empty()) return result;
   auto match = closestTemplate(templates_, analyzer_->analyze(utterance.audio));
   if (match && match->distance < kTemplateAccept &&
-      match->nextDistance >= match->distance * kTemplateMargin) {
+      match->nextDistance >= match->distance * kTemplateMargin && templatesCanOverrule(result, match->phrase)) {
     if (match->phrase != result.phrase) {
       result.runnerUp = result.phrase;
       result.phrase = match->phrase;
@@ -235,6 +235,16 @@ Recognition PhraseDecoder::decide(const DecodedUtterance& utterance) {
     result.byVoiceTemplate = true;
   }
   return result;
+}
+
+// The templates are of the few phrases training asked for. They confirm the phrase the decoder
+// heard, and take the place of one it was unsure of; one it accepted they overrule only when it
+// has templates of its own that were measured against. Otherwise a phrase without any was put
+// aside for a trained one it sounds like ("光标向下" for a trained "光标向上", "volume up" for
+// "volume down").
+bool PhraseDecoder::templatesCanOverrule(const Recognition& heard, const std::string& matched) const {
+  return !heard.accepted || heard.phrase == matched ||
+         std::any_of(templates_.begin(), templates_.end(), [&](const VoiceTemplate& t) { return t.phrase == heard.phrase; });
 }
 
 // Live audio comes as it is spoken: the speech ended as long ago as the silence heard since.

@@ -73,6 +73,7 @@ private:
   static bool narrowbandEnglish(const DecodedUtterance& utterance);
   Recognition judge(const DecodedUtterance& utterance, bool narrowband) const;
   double confidenceOf(const DecodedUtterance& utterance, bool narrowband) const;
+  bool templatesCanOverrule(const Recognition& heard, const std::string& matched) const;
 
   std::unique_ptr<SphinxDecoder> decoder_;
   std::optional<PinyinDictionary> pinyin_;

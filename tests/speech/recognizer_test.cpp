@@ -894,8 +894,10 @@ TEST(Recognizer, ANewSpeakerProfileCountsFromTheNextStart) {
   ui.runUntil([&] { return !heard.empty(); });
   recognizer.stop();
 
-  // Training taught that this very recording is "five five".
-  ASSERT_TRUE(saveSpeakerProfile(folder.path(), {1.0, {{"five five", CepstralAnalyzer().analyze(card)}}}));
+  // Training taught that this very recording is "five five", and "ten of clubs" as said another way.
+  const auto other = recording(kTestData / "cards" / "003.wav");
+  ASSERT_TRUE(saveSpeakerProfile(folder.path(), {1.0, {{"five five", CepstralAnalyzer().analyze(card)},
+                                                       {"ten of clubs", CepstralAnalyzer().analyze(other)}}}));
   ASSERT_TRUE(recognizer.start(kEnglish));
   ui.runUntil([&] { return heard.size() >= 2; });
   recognizer.stop();
@@ -1145,6 +1147,32 @@ TEST(Training, TheRunningRecognizerLearnsFromTakesAndListensWithThem) {
   int right = 0;
   for (const auto& p : heard) right += std::find(phrases.begin(), phrases.end(), p) != phrases.end();
   EXPECT_GE(right, 9) << heard.size() << " heard";
+}
+
+// Training asks for a few phrases only. A phrase it did not ask for, heard surely, was put aside
+// for a trained one it sounds like: trained on "光标向上", "光标向下" moved the cursor up.
+TEST(Training, ATrainedPhraseDoesNotTakeThePlaceOfAnUntrainedOneHeardSurely) {
+  struct Case {
+    int language;
+    Speaker speaker;
+    std::vector<std::string> phrases;
+    std::string trained, said;
+  } cases[] = {
+      {kChinese, {"cmn-latn-pinyin+f2", 160, 50}, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"),
+       "光标向上", "光标向下"},
+      {kEnglish, {"en+f3", 200, 70}, testing_support::englishCommands(), "volume down", "volume up"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    auto decoder = decoderFor(c.language, c.phrases);
+    const Speaker later{c.speaker.voice, c.speaker.rate + 10, c.speaker.pitch};
+    const auto said = testing_support::withNoise(testing_support::padded(speak(c.said, later)), 25);
+    const auto untrained = decoder->recognize(said, false);
+    ASSERT_TRUE(untrained.accepted && untrained.phrase == c.said) << untrained.phrase << " " << untrained.confidence;
+
+    decoder->setVoiceTemplates({{c.trained, CepstralAnalyzer().analyze(testing_support::padded(speak(c.trained, c.speaker)))}});
+    EXPECT_EQ(decoder->recognize(said, false).phrase, c.said);
+  }
 }
 
 TEST(Training, PhrasesToSayAreDistinctSayableAndSpreadOverTheList) {
