@@ -126,7 +126,7 @@ std::unique_ptr<PhraseDecoder> PhraseDecoder::create(const RecognizerSettings& s
   if (!settings.profileFolder.empty()) decoder->startNormalizationAt(loadNormalization(settings.profileFolder));
   std::unique_ptr<PhraseDecoder> result(
       new PhraseDecoder(std::move(decoder), std::move(pinyin), settings.rejectionThreshold));
-  result->secondLook_ = settings.secondLook && decoderSettings.warp == 1.0;
+  result->secondLook_ = decoderSettings.warp == 1.0;
   if (profile) result->setVoiceTemplates(std::move(profile->templates));
   result->profileProblem_ = std::move(profileProblem);
   return result;

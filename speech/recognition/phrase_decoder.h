@@ -27,10 +27,6 @@ struct RecognizerSettings {
   // Where the speaker profile is kept; empty for none.
   std::filesystem::path profileFolder;
   double rejectionThreshold = kDefaultRejectionThreshold;
-  // Whether a high voice's rejected utterance is heard a second time, at a warp for high voices,
-  // when the speaker has no warp of their own. Speaker training, which measures how well each
-  // warp hears the speaker, turns it off.
-  bool secondLook = true;
 };
 
 class PhraseDecoder {

@@ -34,8 +34,7 @@ std::optional<std::vector<WarpFit>> fitsAtCandidateWarps(const std::vector<Train
   for (double warp : candidateWarps()) {
     RecognizerSettings trial = settings;
     trial.profileFolder.clear();
-    trial.decoder.warp = warp;
-    trial.secondLook = false; // 1.0 would hear a high voice at another warp as well
+    trial.decoder.warp = warp; // at 1 heard as an untrained speaker is, a high voice's second look included
     auto decoder = PhraseDecoder::create(trial, language, error);
     if (!decoder) return std::nullopt;
     decoder->setPhrases(phrases);
@@ -52,9 +51,15 @@ std::optional<std::vector<WarpFit>> fitsAtCandidateWarps(const std::vector<Train
 }
 
 WarpFit bestFit(const std::vector<WarpFit>& fits) {
-  WarpFit best{1.0, -1, 0};
-  for (const auto& fit : fits)
-    if (fit.right > best.right || (fit.right == best.right && fit.score > best.score)) best = fit;
+  constexpr int kMoreRightBelowOne = 2;
+  auto unwarped = std::find_if(fits.begin(), fits.end(), [](const WarpFit& fit) { return fit.warp == 1.0; });
+  const WarpFit one = unwarped == fits.end() ? WarpFit{1.0, -1, 0} : *unwarped;
+  WarpFit best = one;
+  for (const auto& fit : fits) {
+    const int needed = one.right + (fit.warp < 1.0 ? kMoreRightBelowOne : 0);
+    if (fit.right >= needed && (fit.right > best.right || (fit.right == best.right && fit.score > best.score)))
+      best = fit;
+  }
   return best;
 }
 

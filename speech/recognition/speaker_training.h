@@ -37,7 +37,12 @@ struct WarpFit {
 std::optional<std::vector<WarpFit>> fitsAtCandidateWarps(const std::vector<TrainingRecording>& recordings,
                                                          const std::vector<std::string>& phrases, int language,
                                                          const RecognizerSettings& settings, std::string* error);
-// The fit that recognises the most recordings, among equals the one with the highest score.
+// The warp to hear the speaker at: of those recognising at least as many recordings as 1 (1
+// heard as an untrained speaker is, a high voice's second look included), the one recognising
+// most, among equals the one with the highest score. A warp below 1 must recognise two more
+// than 1 does: every phrase fits better there, short remarks forced onto phrases too, and
+// on ten takes espeak-ng's Mandarin voice took 0.82 and more remarks for commands, a high
+// English voice 0.86 and lost a quarter of the commands it had not trained.
 WarpFit bestFit(const std::vector<WarpFit>& fits);
 
 // Learns a profile from the recordings; `phrases` is the list the speaker will use, so the

@@ -1175,6 +1175,30 @@ TEST(Training, ATrainedPhraseDoesNotTakeThePlaceOfAnUntrainedOneHeardSurely) {
   }
 }
 
+// A warp below 1 flatters every phrase, remarks too: trained on ten takes, espeak-ng's Mandarin
+// voice was given 0.82.
+TEST(Training, AWarpBelowOneIsTakenOnlyWhenItHearsClearlyMoreTakes) {
+  struct Case {
+    std::vector<WarpFit> fits;
+    double chosen;
+  } cases[] = {
+      {{{0.82, 10, 54.4}, {1.0, 10, 50.2}, {1.18, 10, 41.4}}, 1.0},
+      {{{0.86, 10, 28.5}, {1.0, 9, 32.7}, {1.10, 9, 30.1}}, 1.0},
+      {{{0.86, 10, 28.5}, {1.0, 8, 32.7}, {1.10, 9, 30.1}}, 0.86},
+      {{{0.90, 9, 1.7}, {1.0, 9, 14.8}, {1.14, 9, 17.2}, {1.18, 9, 17.8}}, 1.18},
+      {{{1.0, 9, 14.8}, {1.18, 8, 30.0}}, 1.0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bestFit(c.fits).warp, c.chosen) << "case " << &c - cases;
+
+  const auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  std::vector<TrainingRecording> takes;
+  for (const auto& p : phrasesToTrainOn(phrases, {}, 10)) takes.push_back({p, testing_support::padded(speak(p, testing_support::kMandarin))});
+  std::string error;
+  auto profile = trainSpeaker(takes, phrases, kChinese, {}, &error);
+  ASSERT_TRUE(profile) << error;
+  EXPECT_EQ(profile->warp, 1.0);
+}
+
 TEST(Training, PhrasesToSayAreDistinctSayableAndSpreadOverTheList) {
   using List = std::vector<std::string>;
   EXPECT_EQ(phrasesToTrainOn({"a", " ", "b", "a", "x", "c"}, {"x"}, 10), (List{"a", "b", "c"}));
