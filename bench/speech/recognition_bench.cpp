@@ -317,9 +317,16 @@ void liveFigures(const char* name, int language, const std::vector<std::string>&
     missed += ";";
   }
   auto talkSet = spoken(talk, Kind::Chatter, {speaker});
+  std::string taken; // the talk acted on, and what it was taken for
   for (const auto& u : talkSet) {
     auto decisions = hear(u);
-    talkAccepted += std::any_of(decisions.begin(), decisions.end(), [](const Recognition& r) { return r.accepted; });
+    const bool acted = std::any_of(decisions.begin(), decisions.end(), [](const Recognition& r) { return r.accepted; });
+    talkAccepted += acted;
+    if (!acted) continue;
+    taken += " " + u.said + " ->";
+    for (const auto& d : decisions)
+      if (d.accepted) taken += " " + d.phrase + " " + confidence(d);
+    taken += ";";
   }
   std::sort(latencies.begin(), latencies.end());
   if (latencies.empty()) return;
@@ -328,6 +335,7 @@ void liveFigures(const char* name, int language, const std::vector<std::string>&
               latencies[latencies.size() / 2], latencies[latencies.size() * 95 / 100], latencies.size(),
               100.0 * right / commandSet.size(), cut, 100.0 * talkAccepted / talkSet.size(), talkSet.size());
   if (!missed.empty()) std::printf("  not accepted right:%s\n", missed.c_str());
+  if (!taken.empty()) std::printf("  talk acted on:%s\n", taken.c_str());
 }
 
 void latencyFigures() {
