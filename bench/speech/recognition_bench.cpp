@@ -449,13 +449,14 @@ struct VoiceTally {
 };
 
 // A warp learned while listening, for a speaker without a trained one: each voice's first
-// accepted commands (taken for what was heard) are tried at every candidate warp, and the best
-// is taken when it recognises as many as 1.0 and raises their mean confidenceScore by more than
-// the margin; the voice's whole set is then heard again at it. Printed per voice: the best
-// warp and the score it adds, the warp learned, and the figures before -> after. (Measured: the
-// high voice en+f3 gained +0.14 at 1.14, the three Mandarin voices +0.22 to +0.57 at 0.82 to
-// 0.86, where short talk false accepts rose from 5.0 to 7.5 %: no margin adapts the one and
-// leaves the others.)
+// accepted commands (taken for what was heard) are tried at every candidate warp, and the best,
+// as training chooses it, is taken when it raises their mean confidenceScore by more than the
+// margin; the voice's whole set is then heard again at it. Printed per voice: the best warp and
+// the score it adds, the warp learned, and the figures before -> after. (Measured when the best
+// was the highest score among those recognising as many as 1.0: the high voice en+f3 gained
+// +0.14 at 1.14, the three Mandarin voices +0.22 to +0.57 at 0.82 to 0.86, where short talk
+// false accepts rose from 5.0 to 7.5 %: no margin adapted the one and left the others. Chosen
+// as training chooses now, every voice's best is 1.0 but en-us's, 1.06 at +0.07.)
 void adaptationFigures() {
   constexpr double kKept = 0.5; // confidence of the commands kept
   constexpr std::size_t kCommandsKept = 10;
