@@ -40,9 +40,9 @@ std::optional<std::vector<WarpFit>> fitsAtCandidateWarps(const std::vector<Train
 // The warp to hear the speaker at: of those recognising at least as many recordings as 1 (1
 // heard as an untrained speaker is, a high voice's second look included), the one recognising
 // most, among equals the one with the highest score. A warp below 1 must recognise two more
-// than 1 does: every phrase fits better there, short remarks forced onto phrases too, and
-// on ten takes espeak-ng's Mandarin voice took 0.82 and more remarks for commands, a high
-// English voice 0.86 and lost a quarter of the commands it had not trained.
+// than 1 does: every phrase fits better there, short remarks forced onto phrases too. On ten
+// takes espeak-ng's Mandarin voice took 0.82 and more remarks for commands; a high English
+// voice took 0.86, where it was heard right in 32 of its 40 commands against 37 at 1.
 WarpFit bestFit(const std::vector<WarpFit>& fits);
 
 // Learns a profile from the recordings; `phrases` is the list the speaker will use, so the
