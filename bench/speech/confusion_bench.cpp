@@ -370,7 +370,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string only = argc > 1 ? argv[1] : "";
   const std::vector<std::string> said(argv + std::min(argc, 2), argv + argc);
-  auto library = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  auto library = testing_support::libraryPhrases();
   const std::vector<int> rates = {140, 200};
   const std::vector<Voice> mandarin = {
       {"cmn-latn-pinyin", 50, rates, false},     {"cmn-latn-pinyin", 80, rates, false},

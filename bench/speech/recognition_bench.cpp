@@ -162,10 +162,6 @@ const std::vector<Speaker> kMandarinVoices = {{"cmn-latn-pinyin", 160, 50}, {"cm
                                                {"cmn-latn-pinyin", 130, 70}};
 const std::vector<Speaker> kEnglishVoices = {{"en-us", 160, 50}, {"en+f3", 200, 70}, {"en+m3", 130, 30}};
 
-std::vector<std::string> library() {
-  return testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
-}
-
 // Commands, chatter and short talk in the three voices of a language.
 std::vector<Utterance> spokenSet(const std::vector<std::string>& commands, const std::vector<std::string>& chatter,
                                  const std::vector<std::string>& shortTalk, const std::vector<Speaker>& voices) {
@@ -178,7 +174,8 @@ std::vector<Utterance> spokenSet(const std::vector<std::string>& commands, const
 }
 
 std::vector<Utterance> chineseSet() {
-  return spokenSet(library(), testing_support::chineseChatter(), testing_support::chineseShortTalk(), kMandarinVoices);
+  return spokenSet(testing_support::libraryPhrases(), testing_support::chineseChatter(),
+                   testing_support::chineseShortTalk(), kMandarinVoices);
 }
 
 // With five human readings as chatter.
@@ -195,11 +192,11 @@ std::vector<Utterance> englishSet() {
 void chineseFigures(double& audio, double& cpu) {
   std::string error;
   auto chinese = PhraseDecoder::create({}, speech::kChinese, &error);
-  chinese->setPhrases(library());
+  chinese->setPhrases(testing_support::libraryPhrases());
   report("Chinese library commands (99 x 3 voices), chatter (10 x 3), short talk (40 x 3)", *chinese, chineseSet(),
          audio, cpu);
   report("Chinese library commands, 15 dB white noise", *chinese,
-         spoken(library(), Kind::Command, {kMandarinVoices[0]}, 15), audio, cpu);
+         spoken(testing_support::libraryPhrases(), Kind::Command, {kMandarinVoices[0]}, 15), audio, cpu);
 }
 
 void englishFigures(double& audio, double& cpu) {
@@ -230,7 +227,7 @@ struct LanguageSet {
 
 std::vector<LanguageSet> languageSets() {
   std::vector<LanguageSet> sets;
-  sets.push_back({"Chinese library", speech::kChinese, library(), chineseSet()});
+  sets.push_back({"Chinese library", speech::kChinese, testing_support::libraryPhrases(), chineseSet()});
   sets.push_back({"English commands", speech::kEnglish, testing_support::englishCommands(), englishSet()});
   return sets;
 }
@@ -346,8 +343,8 @@ void latencyFigures() {
   liveFigures("English commands", speech::kEnglish, testing_support::englishCommands(), enTalk, {"en-us", 160, 50});
   // A high voice: what it says is heard a second time at another warp when rejected.
   liveFigures("English commands", speech::kEnglish, testing_support::englishCommands(), enTalk, {"en+f3", 200, 70});
-  liveFigures("Chinese library", speech::kChinese, library(), zhTalk, testing_support::kMandarin);
-  liveFigures("Chinese library", speech::kChinese, library(), zhTalk, {"cmn-latn-pinyin", 200, 30});
+  liveFigures("Chinese library", speech::kChinese, testing_support::libraryPhrases(), zhTalk, testing_support::kMandarin);
+  liveFigures("Chinese library", speech::kChinese, testing_support::libraryPhrases(), zhTalk, {"cmn-latn-pinyin", 200, 30});
   std::printf("\n");
 }
 
@@ -505,7 +502,7 @@ void adaptationFigures() {
 void BM_RecognizeCommand(benchmark::State& state) {
   std::string error;
   auto decoder = PhraseDecoder::create({}, speech::kChinese, &error);
-  decoder->setPhrases(testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  decoder->setPhrases(testing_support::libraryPhrases());
   auto audio = testing_support::padded(testing_support::speak("打开浏览器", testing_support::kMandarin));
   for (auto _ : state) benchmark::DoNotOptimize(decoder->recognize(audio, false));
   state.counters["audio_s"] = audio.size() / 16000.0;
@@ -528,7 +525,7 @@ BENCHMARK(BM_SetTenThousandPhrases)->Unit(benchmark::kMillisecond);
 void BM_RecognizeWithRunnerUp(benchmark::State& state) {
   std::string error;
   auto decoder = PhraseDecoder::create({}, speech::kChinese, &error);
-  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  auto phrases = testing_support::libraryPhrases();
   const std::vector<std::string> syllables = {"打开", "关闭", "红色", "绿色", "文件", "音乐", "左边", "右边", "上面", "下面"};
   for (int i = 0; static_cast<int64_t>(phrases.size()) < 99 + state.range(0); ++i)
     phrases.push_back(syllables[i % 10] + syllables[i / 10 % 10] + syllables[i / 100 % 10] + syllables[i / 1000 % 10]);

@@ -45,7 +45,7 @@ bool containsAny(const std::vector<std::string>& texts, const std::string& word)
 // The most frequent words of two or three hanzi in the pinyin dictionary, leaving out any
 // that occur in the measured sets.
 std::vector<std::string> chineseWords(std::size_t count) {
-  std::vector<std::string> measured = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  std::vector<std::string> measured = testing_support::libraryPhrases();
   for (const auto* set : {&testing_support::chineseChatter(), &testing_support::chineseShortTalk()})
     measured.insert(measured.end(), set->begin(), set->end());
   std::vector<std::pair<double, std::string>> ranked;

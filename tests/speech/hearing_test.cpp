@@ -11,7 +11,7 @@ namespace speech {
 namespace {
 
 const std::vector<std::string>& library() {
-  static const auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  static const auto phrases = testing_support::libraryPhrases();
   return phrases;
 }
 

@@ -57,9 +57,8 @@ TEST(RecognitionTool, RecognizePrintsPhraseConfidenceAndRunnerUp) {
 
 TEST(RecognitionTool, RecordingsCutTightAroundThePhraseAreHeardAsSpoken) {
   testing_support::TempFolder folder;
-  const std::string library = ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv";
   std::ofstream phraseFile(folder / "phrases.txt");
-  for (const auto& phrase : testing_support::libraryPhrases(library)) phraseFile << phrase << '\n';
+  for (const auto& phrase : testing_support::libraryPhrases()) phraseFile << phrase << '\n';
   phraseFile.close();
   // Phrases that came out misheard, or below the threshold, without a pause around them.
   for (const std::string phrase : {"停止录音", "打开淘宝", "回到上一项"}) {
@@ -99,7 +98,7 @@ TEST(RecognitionTool, SeveralRecordingsGiveALineEachAfterTheFileName) {
 TEST(RecognitionTool, EachOfSeveralRecordingsIsHeardAsIfAlone) {
   testing_support::TempFolder folder;
   std::ofstream phraseFile(folder / "phrases.txt");
-  for (const auto& phrase : testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv")) phraseFile << phrase << '\n';
+  for (const auto& phrase : testing_support::libraryPhrases()) phraseFile << phrase << '\n';
   phraseFile.close();
   // What the decoder learned from one recording once changed how the next was heard.
   std::vector<std::string> files;

@@ -150,7 +150,7 @@ TEST(SpokenCommands, EnglishInSeveralVoices) {
 }
 
 TEST(SpokenCommands, ChineseLibraryPhrasesInSeveralVoices) {
-  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  auto phrases = testing_support::libraryPhrases();
   ASSERT_EQ(phrases.size(), 99u);
   auto decoder = decoderFor(kChinese, phrases);
   EXPECT_TRUE(decoder->unpronounceable().empty());
@@ -175,7 +175,7 @@ Recognition heardOnceSettled(PhraseDecoder& decoder, const std::string& phrase, 
 // them (bench/speech/confusion_bench.cpp): the map and find commands as "打开根目录" and "重做",
 // Shift+Tab's "上一项" as "下一项" (Tab). They are worded apart now.
 TEST(SpokenCommands, ShippedCommandsOnceHeardAsOthersAreHeardAsSaid) {
-  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  auto phrases = testing_support::libraryPhrases();
   auto decoder = decoderFor(kChinese, phrases);
   const Speaker slowHigh{"cmn-latn-pinyin", 130, 70}, slowKlatt{"cmn-latn-pinyin+klatt", 140, 50};
   for (const auto& [ordinal, speaker] : {std::pair{55, slowHigh}, {66, slowHigh}, {92, slowKlatt}}) {
@@ -188,7 +188,7 @@ TEST(SpokenCommands, ShippedCommandsOnceHeardAsOthersAreHeardAsSaid) {
 // a high voice it was taken for Tab's "下一项" (here at 0.89 and 0.50; at 0.94 to 1.00 in five of
 // six renderings at 140-200 wpm), so Tab is said "移到下一项" now.
 TEST(SpokenCommands, TheRetiredSelectAllIsNotTakenForAnotherCommand) {
-  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  auto phrases = testing_support::libraryPhrases();
   phrases.push_back("全选");
   auto decoder = decoderFor(kChinese, phrases);
   for (const int rate : {140, 175}) {
@@ -201,7 +201,7 @@ TEST(SpokenCommands, TheRetiredSelectAllIsNotTakenForAnotherCommand) {
 // The e of che and she is no English vowel: heard as one of them alone, 撤销操作 and 回车确认 fitted
 // so badly that they were rejected though decoded right.
 TEST(SpokenCommands, TheMandarinVowelEIsHeard) {
-  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases());
   for (const auto& speaker : {Speaker{"cmn-latn-pinyin", 160, 50}, Speaker{"cmn-latn-pinyin", 200, 30}})
     for (const char* phrase : {"撤销操作", "回车确认"}) {
       auto heard = decoder->recognize(testing_support::padded(speak(phrase, speaker)), false);
@@ -319,7 +319,7 @@ TEST(SpokenCommands, HeardOverATelephoneLine) {
     Speaker speaker;
   };
   const Set sets[] = {
-      {kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"),
+      {kChinese, testing_support::libraryPhrases(),
        {"保存文件", "关闭窗口", "打开计算器", "减小音量", "显示命令列表"}, testing_support::kMandarin},
       {kEnglish, testing_support::englishCommands(),
        {"open the browser", "volume up", "take a screenshot", "close the window", "stop dictation"},
@@ -339,7 +339,7 @@ TEST(SpokenCommands, HeardOverATelephoneLine) {
 // recognizer adds around it: hiss that started abruptly there was heard as a consonant
 // outside the phrase, and the phrase was rejected.
 TEST(SpokenCommands, HeardThroughAHissingHeadset) {
-  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases());
   for (const std::string phrase : {"删除", "静音", "保留命令", "停止录音"}) {
     auto audio = testing_support::cheapHeadset(testing_support::padded(speak(phrase, testing_support::kMandarin)));
     auto result = decoder->recognize(audio, false);
@@ -375,7 +375,7 @@ TEST(Rejection, CommandsThatLostTheirHissOverATelephoneLineAreAccepted) {
 // command still are not.
 TEST(Rejection, ChineseCommandsFromAClippingMicrophoneOrThroughOpusAreAccepted) {
   using testing_support::Samples;
-  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases());
   const struct {
     Samples (*channel)(const Samples&);
     Speaker speaker;
@@ -404,7 +404,7 @@ TEST(Rejection, ChineseCommandsFromAClippingMicrophoneOrThroughOpusAreAccepted) 
 TEST(Rejection, ChatterIsNotActedOn) {
   auto english = decoderFor(kEnglish, testing_support::englishCommands());
   EXPECT_LE(acceptedOf(*english, testing_support::englishChatter(), testing_support::kEnglish), 1);
-  auto chinese = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  auto chinese = decoderFor(kChinese, testing_support::libraryPhrases());
   EXPECT_LE(acceptedOf(*chinese, testing_support::chineseChatter(), testing_support::kMandarin), 1);
 }
 
@@ -428,7 +428,7 @@ TEST(Rejection, ShortChineseRemarksAreSeldomActedOn) {
   std::string taken;
   int accepted = 0;
   for (const auto& speaker : {testing_support::kMandarin, Speaker{"cmn-latn-pinyin", 200, 30}, Speaker{"cmn-latn-pinyin", 130, 70}}) {
-    auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+    auto decoder = decoderFor(kChinese, testing_support::libraryPhrases());
     accepted += acceptedOf(*decoder, testing_support::chineseShortTalk(), speaker, &taken);
   }
   EXPECT_LE(accepted, 3) << taken;
@@ -437,7 +437,7 @@ TEST(Rejection, ShortChineseRemarksAreSeldomActedOn) {
 // Syllables such as "ru" and "hao" fit the English model far worse than "da" or "kai" even
 // when said right; phrases full of them must not be taken for speech that is no phrase.
 TEST(Rejection, PhrasesOfPoorlyFittingSyllablesAreAccepted) {
-  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"));
+  auto decoder = decoderFor(kChinese, testing_support::libraryPhrases());
   for (const auto& speaker : {testing_support::kMandarin, testing_support::Speaker{"cmn-latn-pinyin", 200, 30}})
     for (const char* phrase : {"输入你好", "输入句号", "输入逗号", "打开淘宝"}) {
       auto result = decoder->recognize(testing_support::padded(speak(phrase, speaker)), false);
@@ -931,7 +931,7 @@ TEST(Recognizer, KeepsTheNormalizationItReachedForTheNextStart) {
 // the 99 library phrases in this voice), "全选" as "下一项". The mean reached is kept for the
 // next start; a new user's first phrase is normalized mostly by its own.
 TEST(SpokenCommands, TheFirstPhraseAfterAStartIsHeardAsWellAsLaterOnes) {
-  auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  auto phrases = testing_support::libraryPhrases();
   // Every third phrase in the fast high voice, every second in the usual one.
   for (const auto& [speaker, step] : {std::pair{Speaker{"cmn-latn-pinyin+f3", 200, 70}, 3}, {testing_support::kMandarin, 2}}) {
     std::vector<std::vector<int16_t>> said;
@@ -1158,7 +1158,7 @@ TEST(Training, ATrainedPhraseDoesNotTakeThePlaceOfAnUntrainedOneHeardSurely) {
     std::vector<std::string> phrases;
     std::string trained, said;
   } cases[] = {
-      {kChinese, {"cmn-latn-pinyin+f2", 160, 50}, testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv"),
+      {kChinese, {"cmn-latn-pinyin+f2", 160, 50}, testing_support::libraryPhrases(),
        "光标向上", "光标向下"},
       {kEnglish, {"en+f3", 200, 70}, testing_support::englishCommands(), "volume down", "volume up"},
   };
@@ -1190,7 +1190,7 @@ TEST(Training, AWarpBelowOneIsTakenOnlyWhenItHearsClearlyMoreTakes) {
   };
   for (const auto& c : cases) EXPECT_EQ(bestFit(c.fits).warp, c.chosen) << "case " << &c - cases;
 
-  const auto phrases = testing_support::libraryPhrases(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
+  const auto phrases = testing_support::libraryPhrases();
   std::vector<TrainingRecording> takes;
   for (const auto& p : phrasesToTrainOn(phrases, {}, 10)) takes.push_back({p, testing_support::padded(speak(p, testing_support::kMandarin))});
   std::string error;

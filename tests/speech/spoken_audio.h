@@ -79,9 +79,9 @@ inline std::vector<int16_t> padded(std::vector<int16_t> samples, double before =
 }
 
 // The voice commands of the shipped library (ordinals 1-99).
-inline std::vector<std::string> libraryPhrases(const std::string& seedFile) {
+inline std::vector<std::string> libraryPhrases() {
   std::vector<std::string> phrases;
-  std::ifstream in(seedFile);
+  std::ifstream in(ORVANTA_SOURCE_DIR "/resources/命令库种子.tsv");
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     auto tab1 = line.find('\t');
